@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "angle_mode.h"
+#include "calc_error.h"
+#include "compiler.h"
+#include "complex.h"
+#include "environment.h"
+#include "random_source.h"
+#include "user_functions.h"
+#include "variable_map.h"
+
+namespace numeryx {
+
+// Runs one evaluation: compiles the line, runs its code in real or complex arithmetic and
+// answers the calls of user functions, whose bodies it compiles once per evaluation.
+class Evaluator {
+ public:
+  // An evaluation that needs more steps (about one per node of the line, and per node of a
+  // term each time it is evaluated again) is stopped, so that no line can freeze the calculator.
+  static constexpr std::uint64_t kStepLimit = 200'000'000;
+
+  Evaluator(AngleMode angleMode, const VariableMap& variables, RandomSource& random,
+            const UserFunctionMap& userFunctions, bool classic);
+
+  double evaluate(std::u16string_view text);
+  Complex evaluateComplex(std::u16string_view text);
+
+ private:
+  // A body is compiled at its first call; a body that does not compile fails every call with
+  // the same message.
+  struct CompiledBody {
+    std::optional<Program> program;
+    std::optional<std::u16string> failure;
+  };
+
+  Program compileLine(std::u16string_view text, bool complex);
+  template <class Value>
+  Value run(const Program& program, int callDepth);
+  double callUserFunction(const Program& caller, const Instruction& call, double argument,
+                          int callDepth);
+  const Program& userFunctionBody(const Program& caller, const Instruction& call);
+  [[noreturn]] static void fail(const Program& program, std::int32_t message);
+  void addSteps(std::uint64_t count) {
+    steps_ += count;
+    if (steps_ > kStepLimit) throw EvalError(u"Berechnung zu aufwendig");
+  }
+
+  AngleMode angleMode_;
+  RandomSource& random_;
+  bool classic_;
+  Environment environment_;
+  std::vector<UserFunctionRef> userFunctions_;
+  std::vector<CompiledBody> bodies_;
+  std::uint64_t steps_ = 0;
+};
+
+}  // namespace numeryx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "angle_mode.h"
+#include "complex.h"
+#include "random_source.h"
+#include "user_functions.h"
+#include "variable_map.h"
+
+namespace numeryx {
+
+// Evaluates lines of engine syntax: numbers, names, + - * / ^ ∠ !, the words and, or, xor,
+// xnor, nand, calls of built-in and user functions and sum/prod, without implicit products.
+// Every failure is an EvalError whose message the calculator shows as it is. The engine keeps
+// nothing between calls and never changes the variables it was given.
+class ExpressionEngine {
+ public:
+  // `classic` makes "^" left-associative, as the one-line display mode shows it.
+  ExpressionEngine(AngleMode angleMode, VariableMap variables, RandomSource& random,
+                   UserFunctionMap userFunctions, bool classic);
+
+  double evaluate(std::u16string_view text) const;
+  // The same line in complex arithmetic, where "i" is the imaginary unit and r∠θ a polar form.
+  Complex evaluateComplex(std::u16string_view text) const;
+  // The names a line reads that the caller must supply, lower-cased, in order of first
+  // appearance: no constants, pi, e, i, rand or ans, and no loop variable of its own sums.
+  std::vector<std::u16string> findFreeVariables(std::u16string_view text) const;
+
+ private:
+  AngleMode angleMode_;
+  VariableMap variables_;
+  RandomSource& random_;
+  UserFunctionMap userFunctions_;
+  bool classic_;
+};
+
+}  // namespace numeryx

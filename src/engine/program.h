@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace numeryx {
+
+// A parsed line as postfix code for a small stack machine. Operands come before their operator
+// in the order the syntax tree would evaluate them (left before right, arguments in order), so
+// running the code reproduces the tree walk, failures included, without recursing on the
+// tree's depth.
+enum class OpCode : std::uint8_t {
+  pushNumber,         // number
+  pushImaginaryUnit,  // complex code only
+  pushRandom,
+  loadVariable,  // operand: slot
+  negate,
+  factorial,
+  add,
+  subtract,
+  multiply,
+  divide,
+  power,
+  angle,  // r∠θ
+  bitAnd,
+  bitOr,
+  bitXor,
+  bitXnor,
+  bitNand,
+  requireReal,  // count: arguments on the stack; operand: message
+  callBuiltin,  // count: arguments; operand: built-in id
+  // operand: first of the four messages of the call (arity, recursion, undefined, syntax)
+  checkUserDepth,
+  callUserFunction,  // count: arguments; target: function index; operand as above
+  conjugate,
+  realPart,
+  imaginaryPart,
+  modulus,
+  argument,
+  // Pops the bounds and starts a sum or product. operand: loop variable slot; count: first of
+  // the three messages (bounds, range, complex bounds); target: distance to its loopNext;
+  // product: multiply instead of add.
+  loopStart,
+  loopNext,
+  fail,  // operand: message
+};
+
+struct Instruction {
+  OpCode code;
+  bool product = false;
+  std::uint16_t count = 0;
+  std::int32_t operand = 0;
+  std::int32_t target = 0;
+  double number = 0;
+};
+
+struct Program {
+  std::vector<Instruction> code;
+  std::vector<std::u16string> texts;  // messages the code may fail with
+  std::size_t maxStackDepth = 0;
+  std::size_t maxLoopDepth = 0;
+};
+
+}  // namespace numeryx
