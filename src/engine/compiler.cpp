@@ -76,8 +76,7 @@ class Compiler {
   }
 
  private:
-  // Where the code of an argument starts, and the loop variable name if the argument is nothing
-  // but one name.
+  // The state to return to when code emitted since a point must be dropped.
   struct Mark {
     std::size_t code;
     int depth;
@@ -167,26 +166,19 @@ class Compiler {
     int& nesting_;
   };
 
-  void unary() {
-    NestingGuard guard(nesting_);
-    if (peekOp(u'+') || peekOp(u'-')) {
-      const bool negative = consume().text.front() == u'-';
-      unary();
-      if (negative) emit(OpCode::negate, 0);
-      return;
-    }
-    power();
-  }
+  void unary() { signedOperand(&Compiler::power); }
+  // An exponent of the one-line mode: signs, but no further "^".
+  void unaryNoPow() { signedOperand(&Compiler::factorial); }
 
-  void unaryNoPow() {
+  void signedOperand(void (Compiler::*operand)()) {
     NestingGuard guard(nesting_);
     if (peekOp(u'+') || peekOp(u'-')) {
       const bool negative = consume().text.front() == u'-';
-      unaryNoPow();
+      signedOperand(operand);
       if (negative) emit(OpCode::negate, 0);
       return;
     }
-    factorial();
+    (this->*operand)();
   }
 
   void power() {

@@ -1,48 +1,157 @@
 #include "state/normalize.h"
 
+#include <cstdint>
+
 #include "state/normalize_steps.h"
 #include "state/text_scan.h"
 
 namespace numeryx {
 namespace {
 
-bool containsAny(std::u16string_view text, std::u16string_view characters) {
-  return text.find_first_of(characters) != std::u16string_view::npos;
+// The characters that some step rewrites. A step runs only when the text holds its
+// characters: most lines need few of the steps, and each step that runs copies the text.
+enum Trigger : std::uint32_t {
+  kSuffixLetter = 1u << 0,  // h b o d after a number
+  kApostrophe = 1u << 1,    // 2's( and minutes
+  kMixedMark = 1u << 2,     // ⎵
+  kPercent = 1u << 3,
+  kRootMark = 1u << 4,        // ⁿ√ and ˣ√
+  kArrow = 1u << 5,           // ► of conversions and markers
+  kSymbol = 1u << 6,          // × ÷ π √ ◄
+  kAngleMark = 1u << 7,       // ° ' " and the letters r, g
+  kSuperscript = 1u << 8,     // ⁻¹
+  kSumLetter = 1u << 9,       // s, p of sum( and prod(
+  kSigma = 1u << 10,          // Σ Π
+  kExponent = 1u << 11,       // E
+  kCombinatorics = 1u << 12,  // C, P of nCr and nPr
+  kLogBase = 1u << 13,        // B of logBASE(
+  kFraction = 1u << 14,       // f of frac( and mfrac(
+};
+
+std::uint32_t triggersOf(std::u16string_view text) {
+  std::uint32_t found = 0;
+  for (char16_t c : text) {
+    switch (c) {
+      case u'h':
+      case u'b':
+      case u'o':
+      case u'd':
+        found |= kSuffixLetter;
+        break;
+      case u'\'':
+        found |= kApostrophe | kAngleMark;
+        break;
+      case u'⎵':
+        found |= kMixedMark;
+        break;
+      case u'%':
+        found |= kPercent;
+        break;
+      case u'ⁿ':
+      case u'ˣ':
+        found |= kRootMark | kSymbol;
+        break;
+      case u'√':
+        found |= kSymbol;
+        break;
+      case u'►':
+        found |= kArrow | kSymbol;
+        break;
+      case u'×':
+      case u'÷':
+      case u'π':
+      case u'◄':
+        found |= kSymbol;
+        break;
+      case u'°':
+      case u'"':
+      case u'r':
+      case u'g':
+        found |= kAngleMark;
+        break;
+      case u'⁻':
+        found |= kSuperscript;
+        break;
+      case u's':
+      case u'p':
+        found |= kSumLetter;
+        break;
+      case u'Σ':
+      case u'Π':
+        found |= kSigma;
+        break;
+      case u'E':
+        found |= kExponent;
+        break;
+      case u'C':
+      case u'P':
+        found |= kCombinatorics;
+        break;
+      case u'B':
+        found |= kLogBase;
+        break;
+      case u'f':
+        found |= kFraction;
+        break;
+      default:
+        break;
+    }
+  }
+  return found;
 }
 
-bool contains(std::u16string_view text, std::u16string_view part) {
-  return text.find(part) != std::u16string_view::npos;
-}
+// Runs `step` on the text when it holds one of the step's triggers.
+class Pipeline {
+ public:
+  explicit Pipeline(std::u16string text) : text_(std::move(text)), triggers_(triggersOf(text_)) {}
+
+  bool has(std::uint32_t triggers) const { return (triggers_ & triggers) != 0; }
+  template <class Step>
+  void runIf(bool applies, Step step) {
+    if (!applies) return;
+    text_ = step(text_);
+    triggers_ = triggersOf(text_);
+  }
+  template <class Step>
+  void run(std::uint32_t triggers, Step step) {
+    runIf(has(triggers), step);
+  }
+  std::u16string& text() { return text_; }
+
+ private:
+  std::u16string text_;
+  std::uint32_t triggers_;
+};
 
 }  // namespace
 
-// A step runs only when its text holds what the step rewrites: most lines need few steps, and
-// each step that runs copies the text.
 std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode angleMode) {
   using namespace normalization;
   using text_scan::replaceAll;
-  // Number suffixes (h, b, o, d), "2's(" and the plain numbers of the other bases.
-  std::u16string t = base != NumberBase::dec || containsAny(text, u"hbod")
-                         ? rewriteBaseNPreprocess(text, base)
-                         : std::u16string(text);
-  if (contains(t, u"⎵")) t = replaceAll(t, u"⎵", u"+");
-  if (contains(t, u"%")) t = replaceAll(t, u"%", u"/100");
-  t = rewriteMfrac(t);
-  t = rewriteFrac(t);
-  if (contains(t, u"ⁿ√")) t = replaceAll(t, u"ⁿ√", u"nthroot");
-  t = rewriteClassicNthRoot(t);
-  t = rewriteConversions(t);
-  if (containsAny(t, u"×÷π√►◄")) t = rewriteSymbols(t);
-  if (containsAny(t, u"°'\"rg")) t = rewriteAngleNotation(t, angleMode);
-  if (contains(t, u"⁻¹")) t = rewriteInverseTrig(t);
-  if (contains(t, u"sum(") || contains(t, u"prod(")) t = rewriteClassicSumProd(t);
-  if (containsAny(t, u"ΣΠ")) t = expandSigmaProd(t);
-  if (contains(t, u"E")) t = rewriteLoneExponent(t);
-  t = insertProductAfterDigit(t);
+  Pipeline p{std::u16string(text)};
+  // The other bases read every plain number.
+  p.runIf(base != NumberBase::dec || p.has(kSuffixLetter | kApostrophe),
+          [base](std::u16string_view t) { return rewriteBaseNPreprocess(t, base); });
+  p.run(kMixedMark, [](std::u16string_view t) { return replaceAll(t, u"⎵", u"+"); });
+  p.run(kPercent, [](std::u16string_view t) { return replaceAll(t, u"%", u"/100"); });
+  p.run(kFraction, rewriteMfrac);
+  p.run(kFraction, rewriteFrac);
+  p.run(kRootMark, [](std::u16string_view t) { return replaceAll(t, u"ⁿ√", u"nthroot"); });
+  p.run(kRootMark, rewriteClassicNthRoot);
+  p.run(kArrow, rewriteConversions);
+  p.run(kSymbol, rewriteSymbols);
+  p.run(kAngleMark,
+        [angleMode](std::u16string_view t) { return rewriteAngleNotation(t, angleMode); });
+  p.run(kSuperscript, rewriteInverseTrig);
+  p.run(kSumLetter, rewriteClassicSumProd);
+  p.run(kSigma, expandSigmaProd);
+  p.run(kExponent, rewriteLoneExponent);
+  std::u16string t = insertProductAfterDigit(p.text());
   t = insertProductAfterParen(t);
-  if (contains(t, u"nCr") || contains(t, u"nPr")) t = expandInfixCombinatorics(t);
-  if (contains(t, u"logBASE(")) t = rewriteLogBase(t);
-  return balanceParentheses(t);
+  Pipeline tail{std::move(t)};
+  tail.run(kCombinatorics, expandInfixCombinatorics);
+  tail.run(kLogBase, rewriteLogBase);
+  return balanceParentheses(tail.text());
 }
 
 }  // namespace numeryx
