@@ -12,8 +12,9 @@
 #include "engine/calc_error.h"
 
 // Accuracy: every value is computed in x87 long double (64-bit significand) and rounded to double
-// once, so the results agree with an arbitrary-precision computation to about 1e-16 (tests ask
-// for 1e-12). Tails come from erfc, never from 1 - erf.
+// once (only the small correction series of the expansions below run in double), so the results
+// agree with an arbitrary-precision computation to about 2e-16 (the tests ask for 1e-12). Tails
+// come from erfc, never from 1 - erf.
 //
 // Boost.Math serves erf, erfc, the inverse of erfc, and the binomial and Poisson probabilities
 // while their shape parameters are moderate. When both shape parameters of the binomial (k + 1
@@ -172,9 +173,9 @@ Wide saddlePointPoisson(Wide k, double mu) {
 // f_{j+1} = g_j') gives
 //   F(eta) = erfc(-eta sqrt(r/2)) / 2
 //            - exp(-r eta^2/2) / sqrt(2 pi r) * sum g_j(eta) r^-j / sum f_j(0) r^-j.
-// The scaling keeps the radius of convergence of psi near 2.5 or more, while |eta| stays below
-// sqrt(2 * kNegligibleExponent / kLargeShape) = 0.4, so 32 Taylor terms and five orders are
-// exact to double precision.
+// The scaling keeps the radius of convergence of psi at about 2.3 or more, while |eta| stays
+// below sqrt(2 * kNegligibleExponent / kLargeShape) = 0.4, and r >= kLargeShape; 24 Taylor terms
+// and five orders are then exact to double precision (20 terms already give the same doubles).
 
 constexpr int kSeriesLength = 24;
 constexpr int kExpansionOrders = 5;
@@ -246,9 +247,10 @@ Wide temmeBinomialCdf(Wide n, Wide k, double p) {
   const Wide offset = offsetFromMean(beta, r, p);  // (k + 1) - (n + 1) p
   const Wide exponent = deviance(beta, offset) + deviance(alpha, -offset);
   const int sign = offset > 0 ? 1 : (offset < 0 ? -1 : 0);
-  // Saddle point x0 = alpha / r, t - x0 = sqrt(x0 (1 - x0)) s, s = rho u with rho^2 the smaller
-  // of alpha / beta and beta / alpha; then phi_m = (c / m) ((-1)^m q^(m-1) + 1) with q the
-  // ratio and c the larger of alpha / r and beta / r.
+  // Saddle point x0 = alpha / r; t - x0 = sqrt(x0 (1 - x0)) rho u, where rho^2 = q is the
+  // smaller of alpha / beta and beta / alpha; with c the larger of alpha / r and beta / r,
+  // phi_m = (c / m) ((-1)^m + q^(m-1)) when beta >= alpha, else (c / m) ((-1)^m q^(m-1) + 1).
+  // The effective large parameter is r q.
   const bool betaLarger = beta >= alpha;
   const double ratio = static_cast<double>(betaLarger ? alpha / beta : beta / alpha);
   const double larger = static_cast<double>((betaLarger ? beta : alpha) / r);
@@ -259,7 +261,6 @@ Wide temmeBinomialCdf(Wide n, Wide k, double p) {
     power *= ratio;
     const int m = j + 2;
     const double alternating = (m % 2 == 0 ? 1.0 : -1.0);
-    // For beta >= alpha the (-1)^m goes with 1, otherwise with the power.
     square[j] = 2 * larger / m * (betaLarger ? alternating + power : alternating * power + 1);
   }
   const Wide rEffective = r * ratio;
