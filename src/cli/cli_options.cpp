@@ -1,0 +1,98 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <optional>
+
+#include "state/enum_names.h"
+
+namespace numeryx {
+
+const std::string_view kUsage =
+    "usage: numeryx-cli [mode options] --keys \"ID ID ...\"\n"
+    "       numeryx-cli [mode options] --eval \"LINE\"\n"
+    "       numeryx-cli [mode options] --repl\n"
+    "\n"
+    "  --keys   presses the keys (\"2\", \"frac\", \"right\", \"enter\", \"lit:A\"; raw:ID for a "
+    "key\n"
+    "           that keeps an armed 2nd) and prints the state as JSON\n"
+    "  --eval   evaluates one input line as enter does and prints the result;\n"
+    "           exit 1 and \"Error: ...\" when it fails\n"
+    "  --repl   evaluates one input line per line of standard input\n"
+    "\n"
+    "mode options:\n"
+    "  --angle deg|rad|grad   --notation norm|sci|eng   --fix -1..9\n"
+    "  --base dec|hex|bin|oct   --display folio|classic   --complex real|rect|polar\n";
+
+namespace {
+
+template <class Enum, std::size_t N>
+Enum parseEnum(std::string_view option, std::string_view value,
+               const std::array<std::string_view, N>& names) {
+  if (const auto parsed = enumFromName<Enum>(value, names)) return *parsed;
+  throw UsageError{"invalid value for " + std::string(option) + ": " + std::string(value)};
+}
+
+int parseFix(std::string_view value) {
+  int digits = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), digits);
+  if (error != std::errc() || end != value.data() + value.size() || digits < -1 || digits > 9) {
+    throw UsageError{"invalid value for --fix: " + std::string(value)};
+  }
+  return digits;
+}
+
+void setMode(CliOptions& options, CliMode mode, std::string argument = {}) {
+  if (options.mode != CliMode::help) throw UsageError{"give only one of --keys, --eval, --repl"};
+  options.mode = mode;
+  options.argument = std::move(argument);
+}
+
+}  // namespace
+
+CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
+  CliOptions options;
+  bool help = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    if (option == "--help") {
+      help = true;
+      continue;
+    }
+    if (option == "--repl") {
+      setMode(options, CliMode::repl);
+      continue;
+    }
+    const bool takesValue = option == "--keys" || option == "--eval" || option == "--angle" ||
+                            option == "--notation" || option == "--fix" || option == "--base" ||
+                            option == "--display" || option == "--complex";
+    if (!takesValue) throw UsageError{"unknown option: " + std::string(option)};
+    if (i + 1 >= arguments.size()) throw UsageError{std::string(option) + " needs a value"};
+    const std::string_view value = arguments[++i];
+    ModeSettings& modes = options.modes;
+    if (option == "--keys") {
+      setMode(options, CliMode::keys, std::string(value));
+    } else if (option == "--eval") {
+      setMode(options, CliMode::eval, std::string(value));
+    } else if (option == "--angle") {
+      modes.angleMode = parseEnum<AngleMode>(option, value, kAngleModeNames);
+    } else if (option == "--notation") {
+      modes.notationMode = parseEnum<NotationMode>(option, value, kNotationModeNames);
+    } else if (option == "--fix") {
+      modes.fixDigits = parseFix(value);
+    } else if (option == "--base") {
+      modes.numberBase = parseEnum<NumberBase>(option, value, kNumberBaseNames);
+    } else if (option == "--display") {
+      modes.displayMode = parseEnum<DisplayMode>(option, value, kDisplayModeNames);
+    } else {
+      modes.complexMode = parseEnum<ComplexMode>(option, value, kComplexModeNames);
+    }
+  }
+  if (help) {
+    options.mode = CliMode::help;
+  } else if (options.mode == CliMode::help) {
+    throw UsageError{"nothing to do: give --keys, --eval or --repl"};
+  }
+  return options;
+}
+
+}  // namespace numeryx

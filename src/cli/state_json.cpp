@@ -1,0 +1,70 @@
+#include "cli/state_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/utf8.h"
+#include "state/enum_names.h"
+
+namespace numeryx {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json text(const std::u16string& value) { return toUtf8(value); }
+
+Json optionalText(const std::optional<std::u16string>& value) {
+  return value ? text(*value) : Json(nullptr);
+}
+
+Json name(std::string_view value) { return std::string(value); }
+
+}  // namespace
+
+std::string stateToJson(const CalculatorController& controller) {
+  const CalculatorState& state = controller.state();
+  Json history = Json::array();
+  for (const HistoryEntry& entry : state.history) {
+    Json item{{"input", text(entry.input)}, {"result", text(entry.result)}};
+    if (entry.opN) item["opN"] = *entry.opN;
+    history.push_back(std::move(item));
+  }
+  Json vars = Json::object();
+  for (const auto& [variable, value] : state.vars) vars[toUtf8(variable)] = value;
+  Json lists = Json::array();
+  for (const auto& list : state.dataLists) lists.push_back(list);
+
+  const Json json{
+      {"view", name(enumName(state.view, kCalcViewNames))},
+      {"input", text(state.input)},
+      {"cursor", state.cursor},
+      {"result", text(state.result)},
+      {"exactForm", optionalText(state.exactForm)},
+      {"error", optionalText(state.errorMessage)},
+      {"shift", state.shift},
+      {"insertMode", state.insertMode},
+      {"stoPending", state.stoPending},
+      {"stoActive", state.stoActive},
+      {"stoTarget", optionalText(state.stoTarget)},
+      {"showMixed", state.showMixed},
+      {"recallIndex", state.recallIndex},
+      {"hiddenHistory", state.hiddenHistory},
+      {"exitedExp", state.exitedExp},
+      {"history", std::move(history)},
+      {"vars", std::move(vars)},
+      {"modes",
+       {{"angle", name(enumName(state.angleMode, kAngleModeNames))},
+        {"notation", name(enumName(state.notationMode, kNotationModeNames))},
+        {"fix", state.fixDigits},
+        {"base", name(enumName(state.numberBase, kNumberBaseNames))},
+        {"display", name(enumName(state.displayMode, kDisplayModeNames))},
+        {"complex", name(enumName(state.complexMode, kComplexModeNames))},
+        {"theme", name(enumName(state.theme, kCalcThemeNames))}}},
+      {"lists", std::move(lists)},
+      {"funcF", text(state.funcF)},
+      {"funcG", text(state.funcG)},
+      {"storedOp", text(state.storedOp)},
+  };
+  return json.dump(2);
+}
+
+}  // namespace numeryx

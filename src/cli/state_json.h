@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "state/calculator_controller.h"
+
+namespace numeryx {
+
+// The controller's state as one JSON object (UTF-8, indented), numbers in shortest round-trip
+// form; texts count their cursor positions in UTF-16 code units.
+std::string stateToJson(const CalculatorController& controller);
+
+}  // namespace numeryx

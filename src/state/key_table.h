@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace numeryx {
+
+// What a key identifier does in the main view.
+enum class MainKey {
+  toggleShift,
+  toggleTheme,
+  insertText,  // the entry's text through the ordinary insertion
+  binaryOperator,
+  piCycle,
+  squareRoot,
+  square,
+  power,
+  nthRoot,
+  trigCycle,
+  lnLogCycle,
+  expCycle,
+  fraction,
+  mixedFraction,
+  reciprocal,
+  factCycle,
+  left,
+  right,
+  up,
+  down,
+  backspace,
+  clear,
+  allClear,
+  off,
+  enter,
+  toggleApprox,
+  fracDecSwap,
+  sto,
+  toggleInsertMode,
+  varCycle,
+  // Opens a view (menus, mode menu, data editor, ...) whose handler lives with that view; in
+  // the main view alone the key changes nothing.
+  otherView,
+};
+
+struct MainKeyEntry {
+  std::u16string_view id;
+  MainKey action;
+  std::u16string_view text = {};  // what insertText, binaryOperator and trigCycle insert
+};
+
+// Every identifier the keypad sends, in the order the main view tests them. Identifiers
+// beginning with "lit:" insert the rest and are not listed.
+inline constexpr auto kMainKeys = std::to_array<MainKeyEntry>({
+    {u"2nd", MainKey::toggleShift},
+    {u"theme", MainKey::toggleTheme},
+    {u"0", MainKey::insertText, u"0"},
+    {u"1", MainKey::insertText, u"1"},
+    {u"2", MainKey::insertText, u"2"},
+    {u"3", MainKey::insertText, u"3"},
+    {u"4", MainKey::insertText, u"4"},
+    {u"5", MainKey::insertText, u"5"},
+    {u"6", MainKey::insertText, u"6"},
+    {u"7", MainKey::insertText, u"7"},
+    {u"8", MainKey::insertText, u"8"},
+    {u"9", MainKey::insertText, u"9"},
+    {u".", MainKey::insertText, u"."},
+    {u"+", MainKey::binaryOperator, u"+"},
+    {u"-", MainKey::binaryOperator, u"-"},
+    {u"*", MainKey::binaryOperator, u"*"},
+    {u"/", MainKey::binaryOperator, u"/"},
+    {u"(", MainKey::insertText, u"("},
+    {u")", MainKey::insertText, u")"},
+    {u"neg", MainKey::insertText, u"-"},
+    {u"pi", MainKey::piCycle},
+    {u"EE", MainKey::insertText, u"E"},
+    {u"ans", MainKey::insertText, u"ans"},
+    {u"sqrt", MainKey::squareRoot},
+    {u"square", MainKey::square},
+    {u"power", MainKey::power},
+    {u"nthroot", MainKey::nthRoot},
+    {u"sin", MainKey::trigCycle, u"sin"},
+    {u"cos", MainKey::trigCycle, u"cos"},
+    {u"tan", MainKey::trigCycle, u"tan"},
+    {u"asin", MainKey::insertText, u"sin⁻¹("},
+    {u"acos", MainKey::insertText, u"cos⁻¹("},
+    {u"atan", MainKey::insertText, u"tan⁻¹("},
+    {u"lnlogcycle", MainKey::lnLogCycle},
+    {u"expcycle", MainKey::expCycle},
+    {u"frac", MainKey::fraction},
+    {u"mfrac", MainKey::mixedFraction},
+    {u"reciprocal", MainKey::reciprocal},
+    {u"factcycle", MainKey::factCycle},
+    {u"ncr", MainKey::otherView},
+    {u"percent", MainKey::insertText, u"%"},
+    {u"left", MainKey::left},
+    {u"right", MainKey::right},
+    {u"up", MainKey::up},
+    {u"down", MainKey::down},
+    {u"delete", MainKey::backspace},
+    {u"clear", MainKey::clear},
+    {u"on", MainKey::allClear},
+    {u"off", MainKey::off},
+    {u"clearvar", MainKey::otherView},
+    {u"enter", MainKey::enter},
+    {u"toggle_approx", MainKey::toggleApprox},
+    {u"fd_swap", MainKey::fracDecSwap},
+    {u"sto", MainKey::sto},
+    {u"recall", MainKey::otherView},
+    {u"mode", MainKey::otherView},
+    {u"math", MainKey::otherView},
+    {u"data", MainKey::otherView},
+    {u"statdistr", MainKey::otherView},
+    {u"quit", MainKey::otherView},
+    {u"insert", MainKey::toggleInsertMode},
+    {u"answer", MainKey::insertText, u"ans"},
+    {u"reset", MainKey::otherView},
+    {u"complex", MainKey::otherView},
+    {u"random", MainKey::otherView},
+    {u"expr-eval", MainKey::otherView},
+    {u"table", MainKey::otherView},
+    {u"varcycle", MainKey::varCycle},
+    {u"constants", MainKey::otherView},
+    {u"convert", MainKey::otherView},
+    {u"basen", MainKey::otherView},
+    {u"op", MainKey::otherView},
+    {u"setop", MainKey::otherView},
+});
+
+inline constexpr std::u16string_view kLiteralPrefix = u"lit:";
+
+struct KeyPair {
+  std::u16string_view key;
+  std::u16string_view value;
+};
+
+// The 2nd function of each key; keys not listed keep their own identifier.
+inline constexpr auto kSecondaryKeys = std::to_array<KeyPair>({
+    {u"mode", u"quit"}, {u"delete", u"insert"},  {u"sin", u"asin"},        {u"cos", u"acos"},
+    {u"tan", u"atan"},  {u"square", u"sqrt"},    {u"power", u"nthroot"},   {u"frac", u"reciprocal"},
+    {u"/", u"percent"}, {u"ncr", u"random"},     {u"sto", u"recall"},      {u"pi", u"complex"},
+    {u")", u"op"},      {u"*", u"setop"},        {u"(", u"constants"},     {u"-", u"theme"},
+    {u"on", u"off"},    {u"0", u"reset"},        {u"neg", u"answer"},      {u".", u"lit:,"},
+    {u"1", u"lit:A"},   {u"2", u"lit:B"},        {u"3", u"lit:C"},         {u"4", u"lit:D"},
+    {u"5", u"lit:E"},   {u"6", u"lit:F"},        {u"7", u"mfrac"},         {u"8", u"convert"},
+    {u"9", u"basen"},   {u"data", u"statdistr"}, {u"table", u"expr-eval"},
+});
+
+// A digit pressed while a store target is awaited stores ans under this name.
+inline constexpr auto kStoreShortcuts = std::to_array<KeyPair>({
+    {u"1", u"x"},
+    {u"2", u"y"},
+    {u"3", u"z"},
+    {u"4", u"a"},
+    {u"5", u"b"},
+    {u"6", u"c"},
+    {u"7", u"d"},
+    {u"8", u"e"},
+    {u"9", u"f"},
+});
+
+// The user variables in the order of the variable key's cycle and the store-target cycle.
+inline constexpr auto kUserVariables =
+    std::to_array<std::u16string_view>({u"x", u"y", u"z", u"t", u"a", u"b", u"c", u"d"});
+
+const MainKeyEntry* findMainKey(std::u16string_view id);
+std::u16string_view secondaryFor(std::u16string_view key);
+std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key);
+
+}  // namespace numeryx
