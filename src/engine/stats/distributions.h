@@ -4,7 +4,7 @@
 
 namespace numeryx {
 
-// Normal, binomial and Poisson distributions (Part 2.3). Invalid parameters throw
+// Normal, binomial and Poisson distributions. Invalid parameters throw
 // StatComputeError with the message the calculator shows; nothing else is thrown. Integer
 // parameters arrive already rounded by the caller.
 //
