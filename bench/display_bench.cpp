@@ -1,0 +1,104 @@
+// Frame time of the display: the main view after each key of a typed session, laid out
+// (rows, expression trees, font measurement) and painted into an image at twice the pixel
+// ratio, timed apart. One iteration is one frame; the session's frames are taken in turn.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/layout_constants.h"
+#include "state/calculator_controller.h"
+#include "widgets/lcd_fonts.h"
+#include "widgets/main_view_scene.h"
+
+namespace numeryx {
+namespace {
+
+// School lines as keys: fractions, powers, roots, mixed numbers, sums, history recall, an
+// error corrected in place, and a line long enough to scroll.
+const char16_t* const kSessionLines[] = {
+    u"2 frac 3 right + 1 enter",
+    u"frac 1 down 3 right + frac 1 down 4 right enter toggle_approx",
+    u"3 . 5 power 2 right * pi enter",
+    u"sqrt 2 right + nthroot 3 right 8 right enter",
+    u"sin 3 0 ) + cos 6 0 ) enter",
+    u"mfrac 1 right 1 right 2 right + 1 enter",
+    u"2 power 3 power 4 power 5 right right right enter",
+    u"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 * 2 enter",
+    u"frac 1 right 0 enter clear 2 enter",
+    u"up up enter + 1 enter",
+    u"( 1 . 5 + 2 . 2 5 ) square / 4 enter",
+};
+
+std::vector<CalculatorState> sessionFrames() {
+  CalculatorController controller(1);
+  std::vector<CalculatorState> frames{controller.state()};
+  for (const char16_t* line : kSessionLines) {
+    std::u16string_view rest = line;
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find(u' '), rest.size());
+      controller.press(rest.substr(0, end));
+      frames.push_back(controller.state());
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+  }
+  return frames;
+}
+
+// The screen area of a display about 320 logical pixels wide.
+const QRectF kArea(0, 0, 290, 150);
+
+struct Canvas {
+  QImage image{QSize(290, 150) * 2, QImage::Format_ARGB32_Premultiplied};
+  std::unique_ptr<LcdFonts> fonts;
+  Canvas() {
+    image.setDevicePixelRatio(2);
+    fonts = std::make_unique<LcdFonts>(&image);
+  }
+};
+
+void layoutPerFrame(benchmark::State& state) {
+  const std::vector<CalculatorState> frames = sessionFrames();
+  Canvas canvas;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    MainViewScene scene(frames[i++ % frames.size()], kArea, true, *canvas.fonts);
+    benchmark::DoNotOptimize(scene.rows().size());
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(layoutPerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void paintPerFrame(benchmark::State& state) {
+  const std::vector<CalculatorState> frames = sessionFrames();
+  Canvas canvas;
+  std::vector<std::unique_ptr<MainViewScene>> scenes;
+  for (const CalculatorState& frame : frames) {
+    scenes.push_back(std::make_unique<MainViewScene>(frame, kArea, true, *canvas.fonts));
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    canvas.image.fill(argb(layout::kPaper));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scenes[i++ % scenes.size()]->paint(painter);
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(paintPerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace numeryx
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
