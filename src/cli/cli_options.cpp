@@ -8,9 +8,9 @@
 namespace numeryx {
 
 const std::string_view kUsage =
-    "usage: numeryx-cli [mode options] --keys \"ID ID ...\"\n"
-    "       numeryx-cli [mode options] --eval \"LINE\"\n"
-    "       numeryx-cli [mode options] --repl\n"
+    "usage: numeryx-cli [--state FILE] [mode options] --keys \"ID ID ...\"\n"
+    "       numeryx-cli [--state FILE] [mode options] --eval \"LINE\"\n"
+    "       numeryx-cli [--state FILE] [mode options] --repl\n"
     "\n"
     "  --keys   presses the keys (\"2\", \"frac\", \"right\", \"enter\", \"lit:A\"; raw:ID for a "
     "key\n"
@@ -18,6 +18,8 @@ const std::string_view kUsage =
     "  --eval   evaluates one input line as enter does and prints the result;\n"
     "           exit 1 and \"Error: ...\" when it fails\n"
     "  --repl   evaluates one input line per line of standard input\n"
+    "  --state FILE   loads the calculator's lasting state from the INI file FILE first and\n"
+    "           saves it there afterwards\n"
     "\n"
     "mode options:\n"
     "  --angle deg|rad|grad   --notation norm|sci|eng   --fix -1..9\n"
@@ -49,6 +51,16 @@ void setMode(CliOptions& options, CliMode mode, std::string argument = {}) {
 
 }  // namespace
 
+ModeSettings ModeOptions::appliedTo(ModeSettings modes) const {
+  modes.angleMode = angleMode.value_or(modes.angleMode);
+  modes.notationMode = notationMode.value_or(modes.notationMode);
+  modes.fixDigits = fixDigits.value_or(modes.fixDigits);
+  modes.numberBase = numberBase.value_or(modes.numberBase);
+  modes.displayMode = displayMode.value_or(modes.displayMode);
+  modes.complexMode = complexMode.value_or(modes.complexMode);
+  return modes;
+}
+
 CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
   CliOptions options;
   bool help = false;
@@ -62,14 +74,17 @@ CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
       setMode(options, CliMode::repl);
       continue;
     }
-    const bool takesValue = option == "--keys" || option == "--eval" || option == "--angle" ||
-                            option == "--notation" || option == "--fix" || option == "--base" ||
-                            option == "--display" || option == "--complex";
+    const bool takesValue = option == "--keys" || option == "--eval" || option == "--state" ||
+                            option == "--angle" || option == "--notation" || option == "--fix" ||
+                            option == "--base" || option == "--display" || option == "--complex";
     if (!takesValue) throw UsageError{"unknown option: " + std::string(option)};
     if (i + 1 >= arguments.size()) throw UsageError{std::string(option) + " needs a value"};
     const std::string_view value = arguments[++i];
-    ModeSettings& modes = options.modes;
-    if (option == "--keys") {
+    ModeOptions& modes = options.modes;
+    if (option == "--state") {
+      if (value.empty()) throw UsageError{"--state needs a file name"};
+      options.statePath = std::string(value);
+    } else if (option == "--keys") {
       setMode(options, CliMode::keys, std::string(value));
     } else if (option == "--eval") {
       setMode(options, CliMode::eval, std::string(value));

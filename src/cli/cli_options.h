@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,23 @@ namespace numeryx {
 
 enum class CliMode { keys, eval, repl, help };
 
+// The mode options given on the command line; the settings not given stay as they are.
+struct ModeOptions {
+  std::optional<AngleMode> angleMode;
+  std::optional<NotationMode> notationMode;
+  std::optional<int> fixDigits;
+  std::optional<NumberBase> numberBase;
+  std::optional<DisplayMode> displayMode;
+  std::optional<ComplexMode> complexMode;
+
+  ModeSettings appliedTo(ModeSettings modes) const;
+};
+
 struct CliOptions {
   CliMode mode = CliMode::help;
   std::string argument;  // the key sequence or the line
-  ModeSettings modes;
+  ModeOptions modes;
+  std::optional<std::string> statePath;  // --state: the INI file loaded before, saved after
 };
 
 // A malformed command line; the message goes to stderr with exit code 2.

@@ -1,14 +1,32 @@
 #include <unistd.h>
 
+#include <QFile>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "cli/cli_options.h"
 #include "cli/cli_runs.h"
+#include "platform/qsettings_store.h"
+#include "state/calc_persistence.h"
 
 namespace numeryx {
 namespace {
+
+int runMode(CalculatorController& controller, const CliOptions& options) {
+  switch (options.mode) {
+    case CliMode::keys:
+      return runKeys(controller, options.argument, std::cout);
+    case CliMode::eval:
+      return runEval(controller, options.argument, std::cout);
+    case CliMode::repl:
+      return runRepl(controller, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+    case CliMode::help:
+      break;
+  }
+  return 0;
+}
 
 int run(const std::vector<std::string_view>& arguments) {
   CliOptions options;
@@ -22,20 +40,21 @@ int run(const std::vector<std::string_view>& arguments) {
     std::cout << kUsage;
     return 0;
   }
-  // A fresh default state: nothing is read from or written to the user's store.
+  // Without --state a fresh default state: nothing is read from or written to the user's store.
   CalculatorController controller;
-  controller.restoreModes(options.modes);
-  switch (options.mode) {
-    case CliMode::keys:
-      return runKeys(controller, options.argument, std::cout);
-    case CliMode::eval:
-      return runEval(controller, options.argument, std::cout);
-    case CliMode::repl:
-      return runRepl(controller, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
-    case CliMode::help:
-      break;
+  std::optional<QSettingsStore> store;
+  if (options.statePath) {
+    store.emplace(QFile::decodeName(options.statePath->c_str()));
+    controller.loadPersistedState(CalcPersistence(*store));
   }
-  return 0;
+  controller.restoreModes(options.modes.appliedTo(controller.modes()));
+  const int exitCode = runMode(controller, options);
+  // Also after a failed evaluation: the failure is part of the state (the history stays).
+  if (store && !CalcPersistence(*store).save(controller)) {
+    std::cerr << "numeryx-cli: cannot write the state to " << *options.statePath << '\n';
+    return exitCode == 0 ? 1 : exitCode;
+  }
+  return exitCode;
 }
 
 }  // namespace

@@ -46,10 +46,14 @@ void CalculatorController::removeListener(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void CalculatorController::notifyListeners() {
+void CalculatorController::callListeners() {
   // A copy, so that a listener may add or remove listeners while it runs.
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) listener();
+}
+
+void CalculatorController::notifyListeners() {
+  callListeners();
   if (loading_ || saveScheduler_ == nullptr) return;
   saveScheduler_->restart(kSaveDelay, save_);
 }
@@ -57,6 +61,12 @@ void CalculatorController::notifyListeners() {
 void CalculatorController::attachSaving(SaveScheduler& scheduler, std::function<void()> save) {
   saveScheduler_ = &scheduler;
   save_ = std::move(save);
+}
+
+void CalculatorController::detachSaving() {
+  if (saveScheduler_ != nullptr) saveScheduler_->cancel();
+  saveScheduler_ = nullptr;
+  save_ = nullptr;
 }
 
 void CalculatorController::restoreModes(const ModeSettings& modes) {

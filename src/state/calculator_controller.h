@@ -21,6 +21,8 @@
 
 namespace numeryx {
 
+class CalcPersistence;
+
 // The calculator: receives key identifiers, edits the input line, evaluates it and keeps the
 // history and the variables. The state changes only inside press, pressRaw, clearShift and the
 // restore operations, each of which ends with one notification; listeners run synchronously in
@@ -36,6 +38,10 @@ class CalculatorController {
   CalculatorController& operator=(const CalculatorController&) = delete;
 
   const CalculatorState& state() const { return state_; }
+  ModeSettings modes() const {
+    return {state_.angleMode,  state_.notationMode, state_.fixDigits,
+            state_.numberBase, state_.displayMode,  state_.complexMode};
+  }
   std::deque<HistoryEntry> history() const { return state_.history; }
   VariableMap variables() const { return state_.vars; }
   // "f" and "g" in engine syntax; a blank function is left out.
@@ -54,6 +60,8 @@ class CalculatorController {
 
   // Each notification restarts `scheduler` with a 400 ms call of `save`.
   void attachSaving(SaveScheduler& scheduler, std::function<void()> save);
+  // Before the scheduler goes away.
+  void detachSaving();
   // While loading, notifications schedule no save.
   void setLoading(bool loading) { loading_ = loading; }
 
@@ -61,9 +69,27 @@ class CalculatorController {
   void restoreModes(const ModeSettings& modes);
   // The line as if typed, with the cursor limited to it.
   void setInputLine(std::u16string text, int cursor);
+  // Sets each name that is already a variable; other names are ignored.
+  void restoreVars(const VariableMap& values);
+  // Replaces the whole history (newest first); no entry stays selected or hidden.
+  void restoreHistory(std::deque<HistoryEntry> history);
+  void restoreFormulas(std::optional<std::u16string> formula1,
+                       std::optional<std::u16string> formula2,
+                       std::optional<std::u16string> formula3);
+  void restoreTableFunctions(std::u16string funcF, std::u16string funcG, bool tableAuto,
+                             double tableStart, double tableStep);
+  // `list` is 0, 1 or 2 for L1, L2, L3.
+  void restoreDataList(std::size_t list, std::vector<double> values);
+  void restoreStoredOp(std::u16string storedOp);
+  void restoreTheme(CalcTheme theme);
+  // Applies the stored state with saving suspended, so that loading writes nothing back, and
+  // then calls the listeners. Loading is cleared also when the load throws.
+  void loadPersistedState(const CalcPersistence& persistence);
 
  private:
   friend struct ControllerTestPeer;
+
+  void callListeners();
 
   // Keys and dispatch.
   void handleKey(std::u16string_view key, bool raw);

@@ -72,9 +72,9 @@ struct CalculatorState {
   int opCount = 0;          // runs of the stored operation since the last evaluation
 
   std::array<std::vector<double>, 3> dataLists;
-  std::u16string listFormula1;
-  std::u16string listFormula2;
-  std::u16string listFormula3;
+  std::optional<std::u16string> listFormula1;  // the formulas attached to L1, L2, L3
+  std::optional<std::u16string> listFormula2;
+  std::optional<std::u16string> listFormula3;
   std::u16string funcF;  // the bodies of f(x) and g(x) as typed
   std::u16string funcG;
   double tableStart = 1.0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/qtimer_save_scheduler.h"
+#include "state/calc_persistence.h"
+#include "state/calculator_controller.h"
+#include "state/key_value_store.h"
+
+namespace numeryx {
+
+// Ties the calculator to its store for as long as the window lives: the state is loaded
+// synchronously on construction (before the window first shows), every notification saves
+// 400 ms after the last one on the event loop, and saveNow is the final save on quit, so that
+// a key pressed just before closing is kept. The controller and the store must outlive it.
+class PersistentSession {
+ public:
+  PersistentSession(CalculatorController& controller, KeyValueStore& store);
+  ~PersistentSession();
+
+  PersistentSession(const PersistentSession&) = delete;
+  PersistentSession& operator=(const PersistentSession&) = delete;
+
+  // Saves at once, replacing a pending delayed save; false when the store could not be written.
+  bool saveNow();
+  bool savePending() const { return scheduler_.isPending(); }
+
+ private:
+  CalculatorController& controller_;
+  CalcPersistence persistence_;
+  QTimerSaveScheduler scheduler_;
+};
+
+}  // namespace numeryx
