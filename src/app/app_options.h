@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+#include "state/controller_types.h"
+
+namespace numeryx {
+
+// The command line of the calculator window.
+struct AppOptions {
+  QString screenshot;  // set: render one frame to this PNG and exit
+  QStringList keys;    // used before the frame, as taps
+  QSize size{440, 860};
+  std::optional<CalcTheme> theme;
+  bool panel = false;
+  bool quitAfterFirstFrame = false;
+  bool help = false;
+};
+
+// Returns the options, or an error message for the user.
+std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments);
+
+inline constexpr char kAppUsage[] =
+    "usage: numeryx [--size WxH] [--screenshot FILE.png [--keys \"ID ...\"]\n"
+    "               [--theme ql|original] [--panel]]\n"
+    "\n"
+    "  --screenshot FILE.png  build the window off screen, use the keys, save one frame, exit\n"
+    "  --keys \"ID ...\"        keys as taps: keyIds (btn_7), hold:btn_neg for a long press,\n"
+    "                         or the identifiers the keys send (7 frac enter up)\n"
+    "  --size WxH             window size in logical pixels (default 440x860)\n"
+    "  --theme ql|original    the theme to show\n"
+    "  --panel                open the key-log panel\n"
+    "  --quit-after-first-frame  show the window, paint it once and exit (start-up timing)\n";
+
+}  // namespace numeryx

@@ -1,0 +1,102 @@
+#include <QApplication>
+#include <QPalette>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/app_options.h"
+#include "app/screenshot.h"
+#include "platform/persistent_session.h"
+#include "platform/qsettings_store.h"
+#include "screens/calculator_screen.h"
+#include "screens/themes.h"
+#include "state/calculator_controller.h"
+
+namespace {
+
+// A dark scheme around the seed colour for everything that has no colour of its own
+// (tooltips, the scroll bar, focus marks).
+QPalette darkPalette() {
+  const QColor seed = QColor::fromRgba(numeryx::kSeedColor);
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x1A, 0x1C, 0x1E));
+  p.setColor(QPalette::WindowText, QColor(0xE2, 0xE2, 0xE5));
+  p.setColor(QPalette::Base, QColor(0x11, 0x14, 0x17));
+  p.setColor(QPalette::AlternateBase, QColor(0x1D, 0x20, 0x24));
+  p.setColor(QPalette::Text, QColor(0xE2, 0xE2, 0xE5));
+  p.setColor(QPalette::Button, QColor(0x2B, 0x31, 0x37));
+  p.setColor(QPalette::ButtonText, QColor(0xE2, 0xE2, 0xE5));
+  p.setColor(QPalette::ToolTipBase, QColor(0x2B, 0x31, 0x37));
+  p.setColor(QPalette::ToolTipText, QColor(0xE2, 0xE2, 0xE5));
+  p.setColor(QPalette::Highlight, seed);
+  p.setColor(QPalette::HighlightedText, QColor(0x00, 0x33, 0x4A));
+  p.setColor(QPalette::Link, seed);
+  return p;
+}
+
+// Ends the event loop once the window's first frame has been painted.
+class FirstFrameQuitter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !quitting_) {
+      quitting_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool quitting_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const auto parsed = numeryx::parseAppOptions(arguments);
+  if (const QString* error = std::get_if<QString>(&parsed)) {
+    std::fprintf(stderr, "numeryx: %s\n%s", qPrintable(*error), numeryx::kAppUsage);
+    return 2;
+  }
+  const numeryx::AppOptions& options = std::get<numeryx::AppOptions>(parsed);
+  if (options.help) {
+    std::fputs(numeryx::kAppUsage, stdout);
+    return 0;
+  }
+  // A screenshot never needs a display server.
+  if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Numeryx"));
+  QApplication::setOrganizationName(QStringLiteral("Numeryx"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Numeryx"));
+  QApplication::setFont(QFont(QStringLiteral("Roboto")));
+  QApplication::setPalette(darkPalette());
+
+  numeryx::CalculatorController controller;
+  numeryx::CalculatorScreen screen(controller);
+  screen.setWindowTitle(QStringLiteral("Numeryx"));
+  if (!options.screenshot.isEmpty()) {
+    return numeryx::renderScreenshot(screen, controller, options);
+  }
+  // Screenshots start from the default state; the window from the user's saved one, loaded
+  // before it first shows and saved once more when the application quits.
+  numeryx::QSettingsStore store;
+  numeryx::PersistentSession session(controller, store);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
+  screen.resize(options.size);
+  // Small enough for any screen, large enough that the keys stay legible.
+  screen.setMinimumSize(200, 400);
+  if (options.quitAfterFirstFrame) {
+    FirstFrameQuitter* quitter = new FirstFrameQuitter(&screen);
+    screen.installEventFilter(quitter);
+  }
+  screen.show();
+  screen.setFocus();
+  return app.exec();
+}

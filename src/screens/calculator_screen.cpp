@@ -1,0 +1,228 @@
+#include "screens/calculator_screen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "screens/keypad_keys.h"
+#include "screens/result_plain_text.h"
+#include "screens/themes.h"
+#include "screens/window_layout.h"
+#include "widgets/soft_shadow.h"
+
+namespace numeryx {
+
+namespace {
+
+QEasingCurve easeInOut() {
+  QEasingCurve curve(QEasingCurve::BezierSpline);
+  curve.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
+  return curve;
+}
+
+bool sameId(std::u16string_view id, const QString& text) {
+  return QStringView(id.data(), static_cast<qsizetype>(id.size())) == text;
+}
+
+}  // namespace
+
+CalculatorScreen::CalculatorScreen(CalculatorController& controller, KeySink* sink, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      ownSink_(sink ? nullptr : std::make_unique<ControllerKeySink>(controller)),
+      sink_(sink ? *sink : *ownSink_),
+      panelWidth_(kInitialPanelWidth),
+      body_(new CalculatorBody(controller, lastPressedKey_, this)),
+      panel_(new KeyLogPanel(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  panel_->hide();
+  panelAnim_.setDuration(kPanelAnimationMs);
+  panelAnim_.setEasingCurve(easeInOut());
+  connect(&panelAnim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    panelT_ = v.toReal();
+    relayout();
+  });
+  Keypad& keypad = body_->keypad();
+  connect(&keypad, &Keypad::keyTapped, this,
+          [this](std::size_t i) { run(tapAction(kKeypadKeys[i], controller_.state().shift)); });
+  connect(&keypad, &Keypad::keyHeld, this,
+          [this](std::size_t i) { run(holdAction(kKeypadKeys[i], controller_.state().shift)); });
+  connect(&keypad, &Keypad::padPressed, this,
+          [this](PadDirection d) { run(padAction(kPadKeys[static_cast<std::size_t>(d)])); });
+  connect(panel_, &KeyLogPanel::closeRequested, this, &CalculatorScreen::togglePanel);
+  connect(panel_, &KeyLogPanel::clearRequested, this, &CalculatorScreen::clearKeyLog);
+  connect(panel_, &KeyLogPanel::resizeDragged, this, &CalculatorScreen::resizePanelBy);
+  listenerId_ = controller_.addListener([this] { onChange(); });
+  onChange();
+}
+
+CalculatorScreen::~CalculatorScreen() { controller_.removeListener(listenerId_); }
+
+bool CalculatorScreen::tapKey(const QString& keyId) {
+  for (std::size_t i = 0; i < kKeypadKeys.size(); ++i) {
+    if (sameId(kKeypadKeys[i].keyId, keyId)) {
+      body_->keypad().button(i).tap();
+      return true;
+    }
+  }
+  for (std::size_t i = 0; i < kPadKeys.size(); ++i) {
+    if (sameId(kPadKeys[i].keyId, keyId)) {
+      body_->keypad().navPad().press(static_cast<PadDirection>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CalculatorScreen::holdKey(const QString& keyId) {
+  for (std::size_t i = 0; i < kKeypadKeys.size(); ++i) {
+    if (sameId(kKeypadKeys[i].keyId, keyId)) {
+      body_->keypad().button(i).hold();
+      return true;
+    }
+  }
+  return false;
+}
+
+void CalculatorScreen::run(const KeyAction& action) {
+  switch (action.kind) {
+    case KeyAction::Kind::togglePanel:
+      sink_.clearShift();
+      togglePanel();
+      return;
+    case KeyAction::Kind::openManual:
+      // The manuals' overlay is not part of this screen yet; the key still disarms 2nd.
+      sink_.clearShift();
+      return;
+    case KeyAction::Kind::send:
+      break;
+  }
+  if (action.log) addToHistory(*action.log);
+  if (action.raw) {
+    sink_.pressRaw(action.id);
+  } else {
+    sink_.press(action.id);
+  }
+}
+
+void CalculatorScreen::addToHistory(const detail::HistoryItem& item) {
+  keyLog_.push_back(item);
+  panel_->setLog(keyLog_);
+  panel_->followNewest();
+}
+
+void CalculatorScreen::clearKeyLog() {
+  if (keyLog_.empty()) return;
+  keyLog_.clear();
+  panel_->setLog(keyLog_);
+}
+
+void CalculatorScreen::togglePanel() {
+  panelOpen_ = !panelOpen_;
+  panelAnim_.stop();
+  panelAnim_.setStartValue(panelT_);
+  panelAnim_.setEndValue(panelOpen_ ? 1.0 : 0.0);
+  panelAnim_.start();
+}
+
+void CalculatorScreen::finishAnimations() {
+  if (panelAnim_.state() == QAbstractAnimation::Running) {
+    panelAnim_.setCurrentTime(panelAnim_.duration());
+  }
+  panelT_ = panelOpen_ ? 1 : 0;
+  relayout();
+}
+
+void CalculatorScreen::resizePanelBy(qreal dx) {
+  const qreal width = clampPanelWidth(panelWidth_ + dx);
+  if (width == panelWidth_) return;
+  panelWidth_ = width;
+  relayout();
+}
+
+void CalculatorScreen::onChange() {
+  const CalculatorState& state = controller_.state();
+  body_->keypad().setShiftActive(state.shift);
+  body_->setTheme(state.theme);
+  panel_->setColor(QColor::fromRgba(themeLook(state.theme).panel));
+  update();
+}
+
+QString CalculatorScreen::newestResultText() const {
+  const CalculatorState& state = controller_.state();
+  if (state.history.empty()) return {};
+  // The result line as shown (it may have been toggled to another form since), unless a
+  // later failed evaluation left only its message there.
+  const std::u16string& shown = state.result.empty() || state.result == u"Fehler"
+                                    ? state.history.front().result
+                                    : state.result;
+  return QString::fromStdU16String(resultPlainText(shown));
+}
+
+void CalculatorScreen::typeText(const QString& text) {
+  for (const QChar c : text.left(kMaxPasteLength)) {
+    if (const KeyboardBinding* binding = bindingForCharacter(c.unicode())) useBinding(*binding);
+  }
+}
+
+void CalculatorScreen::useBinding(const KeyboardBinding& binding) {
+  if (binding.withSecond && !controller_.state().shift) tapKey(QStringLiteral("btn_2nd"));
+  tapKey(QString::fromUtf16(binding.keyId.data(), static_cast<qsizetype>(binding.keyId.size())));
+}
+
+bool CalculatorScreen::event(QEvent* event) {
+  // Tab is the 2nd key here, not a move of the keyboard focus.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ControlModifier)) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void CalculatorScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    const QString text = newestResultText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    typeText(QGuiApplication::clipboard()->text());
+    return;
+  }
+  constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  const KeyboardBinding* binding =
+      event->modifiers() & kCommandModifiers ? nullptr : bindingFor(event->key(), event->text());
+  if (!binding) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  useBinding(*binding);
+}
+
+void CalculatorScreen::resizeEvent(QResizeEvent*) { relayout(); }
+
+void CalculatorScreen::relayout() {
+  const WindowLayout l = layoutWindow(size(), panelWidth_, panelT_);
+  body_->setGeometry(l.body.toRect());
+  panel_->setVisible(!l.panel.isEmpty());
+  if (!l.panel.isEmpty()) panel_->setGeometry(l.panel.toRect());
+  update();
+}
+
+void CalculatorScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), QColor::fromRgba(kWindowBackground));
+  paintSoftShadow(painter, QRectF(body_->geometry()), 20,
+                  SoftShadow{QColor::fromRgba(0x66000000), {0, 8}, 16, 0});
+  if (panel_->isVisible()) {
+    paintSoftShadow(painter, QRectF(panel_->geometry()), 16,
+                    SoftShadow{QColor::fromRgba(0x55000000), {2, 4}, 12, 0});
+  }
+}
+
+}  // namespace numeryx

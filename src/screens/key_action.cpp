@@ -1,0 +1,46 @@
+#include "screens/key_action.h"
+
+namespace numeryx {
+
+namespace {
+
+QString qs(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<detail::HistoryItem> entryFor(const KeySpec& key) {
+  if (key.logLabel.empty()) return std::nullopt;
+  return detail::HistoryItem{qs(key.logLabel), qs(key.logSecond),
+                             key.kind == ButtonStyleKind::enter, key.kind};
+}
+
+}  // namespace
+
+KeyAction tapAction(const KeySpec& key, bool shift) {
+  if (shift) {
+    switch (key.shiftTap) {
+      case ShiftTap::togglePanel:
+        return {KeyAction::Kind::togglePanel, {}, false, std::nullopt};
+      case ShiftTap::openManual:
+        return {KeyAction::Kind::openManual, {}, false, std::nullopt};
+      case ShiftTap::send:
+        return {KeyAction::Kind::send, key.shiftTapId, false, entryFor(key)};
+      case ShiftTap::mapped:
+        break;
+    }
+  }
+  return {KeyAction::Kind::send, key.tapId, key.tapRaw, entryFor(key)};
+}
+
+KeyAction holdAction(const KeySpec& key, bool shift) {
+  if (key.holdId.empty()) return tapAction(key, shift);
+  return {KeyAction::Kind::send, key.holdId, true,
+          detail::HistoryItem{qs(key.holdLog), {}, false, key.kind}};
+}
+
+KeyAction padAction(const PadKeySpec& key) {
+  return {KeyAction::Kind::send, key.id, false,
+          detail::HistoryItem{qs(key.logLabel), {}, false, ButtonStyleKind::digit}};
+}
+
+}  // namespace numeryx

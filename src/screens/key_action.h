@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "screens/history_item.h"
+#include "screens/keypad_keys.h"
+
+namespace numeryx {
+
+// What one use of a key amounts to: what it logs and where its identifier goes.
+struct KeyAction {
+  enum class Kind { send, togglePanel, openManual };
+  Kind kind = Kind::send;
+  std::u16string_view id;
+  bool raw = false;
+  std::optional<detail::HistoryItem> log;
+};
+
+// A tap, given whether 2nd is armed at that moment.
+KeyAction tapAction(const KeySpec& key, bool shift);
+// A long press; keys without one act as on a tap.
+KeyAction holdAction(const KeySpec& key, bool shift);
+KeyAction padAction(const PadKeySpec& key);
+
+}  // namespace numeryx

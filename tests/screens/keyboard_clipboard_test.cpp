@@ -1,0 +1,197 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QtTest>
+
+#include "recording_sink.h"
+#include "screens/calculator_screen.h"
+#include "screens/key_replay.h"
+#include "screens/result_plain_text.h"
+
+namespace numeryx {
+namespace {
+
+struct Fixture {
+  CalculatorController controller{7};
+  RecordingSink sink{controller};
+  CalculatorScreen screen{controller, &sink};
+
+  Fixture() {
+    screen.resize(440, 860);
+    screen.show();
+    screen.activateWindow();
+    screen.setFocus();
+  }
+};
+
+}  // namespace
+
+class KeyboardClipboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keysActAsTaps_data();
+  void keysActAsTaps();
+  void insertArmsSecondOnlyWhenNeeded();
+  void commandChordsTypeNothing();
+  void keyboardLightsTheKey();
+  void plainText_data();
+  void plainText();
+  void copyPutsTheNewestResult();
+  void pasteTypesTheKeysItKnows();
+};
+
+void KeyboardClipboardTest::keysActAsTaps_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("calls");
+  QTest::addColumn<QString>("log");
+  const auto row = [](const char* name, int key, QString text, QStringList calls, const char* log) {
+    QTest::newRow(name) << key << text << calls << QString::fromUtf8(log);
+  };
+  row("digit", Qt::Key_7, "7", {"press:7"}, "7");
+  row("point", Qt::Key_Period, ".", {"press:."}, ".");
+  row("plus", Qt::Key_Plus, "+", {"press:+"}, "+");
+  row("minus", Qt::Key_Minus, "-", {"press:-"}, "−");
+  row("times", Qt::Key_Asterisk, "*", {"press:*"}, "×");
+  row("divide", Qt::Key_Slash, "/", {"press:/"}, "÷");
+  row("power", Qt::Key_AsciiCircum, "^", {"press:power"}, "x□");
+  row("open", Qt::Key_ParenLeft, "(", {"press:("}, "(");
+  row("close", Qt::Key_ParenRight, ")", {"press:)"}, ")");
+  row("factorial", Qt::Key_Exclam, "!", {"raw:factcycle"}, "! nCr nPr");
+  row("return", Qt::Key_Return, "\r", {"press:enter"}, "enter");
+  row("keypad enter", Qt::Key_Enter, "\r", {"press:enter"}, "enter");
+  row("backspace", Qt::Key_Backspace, "\b", {"press:delete"}, "delete");
+  row("delete", Qt::Key_Delete, "", {"press:delete"}, "delete");
+  row("insert", Qt::Key_Insert, "", {"press:2nd", "press:delete"}, "delete");
+  row("up", Qt::Key_Up, "", {"press:up"}, "▲");
+  row("down", Qt::Key_Down, "", {"press:down"}, "▼");
+  row("left", Qt::Key_Left, "", {"press:left"}, "◄");
+  row("right", Qt::Key_Right, "", {"press:right"}, "►");
+  row("escape", Qt::Key_Escape, "", {"press:clear"}, "clear");
+  row("tab", Qt::Key_Tab, "\t", {"press:2nd"}, "");
+  // Layout independence: the typed character decides, whatever the key's code.
+  row("caret on another layout", Qt::Key_Dead_Circumflex, "^", {"press:power"}, "x□");
+}
+
+void KeyboardClipboardTest::keysActAsTaps() {
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(QStringList, calls);
+  QFETCH(QString, log);
+  Fixture f;
+  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+  QVERIFY(f.screen.hasFocus());
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&f.screen, &press);
+  QCOMPARE(f.sink.calls, calls);
+  QCOMPARE(f.screen.keyLog().size(), std::size_t{log.isEmpty() ? 0u : 1u});
+  if (!log.isEmpty()) QCOMPARE(f.screen.keyLog().front().label, log);
+  QVERIFY(f.screen.hasFocus());  // Tab moved no focus
+}
+
+void KeyboardClipboardTest::insertArmsSecondOnlyWhenNeeded() {
+  Fixture f;
+  QTest::keyClick(&f.screen, Qt::Key_Tab);
+  QVERIFY(f.controller.state().shift);
+  f.sink.calls.clear();
+  QTest::keyClick(&f.screen, Qt::Key_Insert);
+  QCOMPARE(f.sink.calls, QStringList{"press:delete"});
+  QVERIFY(!f.controller.state().shift);
+}
+
+void KeyboardClipboardTest::commandChordsTypeNothing() {
+  Fixture f;
+  QTest::keyClick(&f.screen, Qt::Key_7, Qt::ControlModifier);
+  QTest::keyClick(&f.screen, Qt::Key_A);
+  QTest::keyClick(&f.screen, Qt::Key_Space);
+  QVERIFY(f.sink.calls.isEmpty());
+  QVERIFY(f.screen.keyLog().empty());
+}
+
+void KeyboardClipboardTest::keyboardLightsTheKey() {
+  Fixture f;
+  QTest::keyClick(&f.screen, Qt::Key_Right);
+  QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_right"));
+  QTest::keyClick(&f.screen, Qt::Key_5);
+  QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_5"));
+  QTRY_COMPARE_WITH_TIMEOUT(f.screen.body().keypad().button(28).glow(), 1.0, 1000);
+}
+
+void KeyboardClipboardTest::plainText_data() {
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("fraction") << "frac(7,12)"
+                            << "7/12";
+  QTest::newRow("negative fraction") << "frac(-7,12)"
+                                     << "-7/12";
+  QTest::newRow("mixed number") << "mfrac(3,1,2)"
+                                << "3 1/2";
+  QTest::newRow("root") << "2√(2)"
+                        << "2√2";
+  QTest::newRow("root over number") << "frac(√(2),2)"
+                                    << "√2/2";
+  QTest::newRow("root of a sum") << "√(1+x)"
+                                 << "√(1+x)";
+  QTest::newRow("pi over number") << "frac(π,2)"
+                                  << "π/2";
+  QTest::newRow("negative pi") << "frac(-π,6)"
+                               << "-π/6";
+  QTest::newRow("multiple of pi") << "2π"
+                                  << "2π";
+  QTest::newRow("sum over number") << "frac(1+√(5),2)"
+                                   << "(1+√5)/2";
+  QTest::newRow("fraction under root") << "√(frac(1,2))"
+                                       << "√(1/2)";
+  QTest::newRow("decimal") << "-0.125"
+                           << "-0.125";
+  QTest::newRow("exponent") << "frac(1.5E-7,2)"
+                            << "1.5E-7/2";
+  QTest::newRow("unclosed stays as is") << "frac(3,4"
+                                        << "frac(3,4";
+}
+
+void KeyboardClipboardTest::plainText() {
+  QFETCH(QString, result);
+  QFETCH(QString, text);
+  QCOMPARE(QString::fromStdU16String(resultPlainText(result.toStdU16String())), text);
+}
+
+void KeyboardClipboardTest::copyPutsTheNewestResult() {
+  Fixture f;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("unchanged"));
+  QTest::keyClick(&f.screen, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("unchanged"));  // nothing evaluated yet
+  for (const char* key : {"7", "frac", "1", "2", "right", "enter"})
+    QVERIFY(replayKey(f.screen, QString::fromUtf8(key)));
+  QTest::keyClick(&f.screen, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("7/12"));
+  QCOMPARE(f.screen.keyLog().size(), std::size_t{6});  // copying logs nothing
+  // A failed evaluation leaves "Fehler" on the result line; the newest result stays the copy.
+  for (const char* key : {"1", "/", "0", "enter"})
+    QVERIFY(replayKey(f.screen, QString::fromUtf8(key)));
+  QCOMPARE(f.controller.state().result, std::u16string(u"Fehler"));
+  clipboard->clear();
+  QTest::keyClick(&f.screen, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(clipboard->text(), QStringLiteral("7/12"));
+}
+
+void KeyboardClipboardTest::pasteTypesTheKeysItKnows() {
+  Fixture f;
+  QGuiApplication::clipboard()->setText(QStringLiteral("12×(3−1)abc÷4\n"));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls,
+           (QStringList{"press:1", "press:2", "press:*", "press:(", "press:3", "press:-", "press:1",
+                        "press:)", "press:/", "press:4", "press:enter"}));
+  QCOMPARE(f.controller.state().history.front().result, std::u16string(u"6"));
+  // A huge clipboard is cut off instead of freezing the window.
+  f.sink.calls.clear();
+  QGuiApplication::clipboard()->setText(QString(100000, u'7'));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls.size(), CalculatorScreen::kMaxPasteLength);
+}
+
+}  // namespace numeryx
+
+QTEST_MAIN(numeryx::KeyboardClipboardTest)
+#include "keyboard_clipboard_test.moc"
