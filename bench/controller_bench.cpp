@@ -2,16 +2,12 @@
 // road of a line (normalise, evaluate, exact form, format), with python3 timed in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/calc_error.h"
 #include "engine/utf8.h"
+#include "school_corpus.h"
 #include "state/calculator_controller.h"
 #include "state/line_evaluation.h"
 
@@ -81,46 +77,24 @@ void typedSession(benchmark::State& state) {
 }
 BENCHMARK(typedSession)->Unit(benchmark::kMillisecond);
 
-struct Corpus {
-  std::vector<std::u16string> schoolLines;
-  std::string pythonFile;
-};
-
-std::vector<std::string> splitTabs(const std::string& row) {
-  std::vector<std::string> fields;
-  std::stringstream stream(row);
-  for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
-  return fields;
-}
-
-const Corpus& corpus() {
-  static const Corpus loaded = [] {
-    Corpus corpus;
-    std::ifstream file(NUMERYX_BENCH_DIR "/school-corpus.tsv");
-    std::string row;
-    std::getline(file, row);
-    const std::vector<std::string> header = splitTabs(row);
-    const auto column = [&](const std::string& name) {
-      for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i] == name) return i;
-      }
-      throw std::runtime_error("corpus lacks column " + name);
-    };
-    const std::size_t school = column("school");
-    const std::size_t python = column("python");
-    std::ofstream pythonLines(corpus.pythonFile = "/tmp/numeryx-controller-bench.py.txt");
-    while (std::getline(file, row)) {
-      const std::vector<std::string> fields = splitTabs(row);
-      corpus.schoolLines.push_back(fromUtf8(fields[school]));
-      pythonLines << fields[python] << '\n';
-    }
-    return corpus;
-  }();
+const bench::SchoolCorpus& corpus() {
+  static const bench::SchoolCorpus loaded =
+      bench::loadSchoolCorpus("/tmp/numeryx-controller-bench.py.txt");
   return loaded;
 }
 
+// The corpus lines as UTF-16 input lines.
+const std::vector<std::u16string>& schoolLines() {
+  static const std::vector<std::u16string> lines = [] {
+    std::vector<std::u16string> converted;
+    for (const std::string& line : corpus().schoolLines) converted.push_back(fromUtf8(line));
+    return converted;
+  }();
+  return lines;
+}
+
 void setLineCounters(benchmark::State& state, std::size_t failures) {
-  const auto lines = static_cast<double>(corpus().schoolLines.size());
+  const auto lines = static_cast<double>(schoolLines().size());
   state.counters["lines"] = lines;
   state.counters["failures/run"] = static_cast<double>(failures) / state.iterations();
   state.counters["time/line"] = benchmark::Counter(
@@ -141,7 +115,7 @@ void schoolCorpusRoad(benchmark::State& state) {
   RandomSource random(1);
   std::size_t failures = 0;
   for (auto _ : state) {
-    for (const std::u16string& line : corpus().schoolLines) {
+    for (const std::u16string& line : schoolLines()) {
       try {
         const LineValue value = evaluateLine(line, settings, variables, random, {});
         benchmark::DoNotOptimize(formatLineValue(line, value, settings));
@@ -162,7 +136,7 @@ void schoolCorpusThroughController(benchmark::State& state) {
   controller.restoreModes(modes);
   std::size_t failures = 0;
   for (auto _ : state) {
-    for (const std::u16string& line : corpus().schoolLines) {
+    for (const std::u16string& line : schoolLines()) {
       controller.setInputLine(line, static_cast<int>(line.size()));
       controller.press(u"enter");
       if (controller.state().errorMessage) {
@@ -175,17 +149,9 @@ void schoolCorpusThroughController(benchmark::State& state) {
 }
 BENCHMARK(schoolCorpusThroughController)->Unit(benchmark::kMillisecond);
 
-// The whole external command, so python's start-up is included.
-double secondsOf(const std::string& command) {
-  const auto start = std::chrono::steady_clock::now();
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void schoolCorpusPython(benchmark::State& state) {
-  const std::string command =
-      "/usr/bin/python3 " NUMERYX_BENCH_DIR "/pyeval.py " + corpus().pythonFile + " >/dev/null";
-  for (auto _ : state) state.SetIterationTime(secondsOf(command));
+  const std::string command = bench::pyevalCommand(corpus().pythonFile);
+  for (auto _ : state) state.SetIterationTime(bench::secondsOf(command));
   setLineCounters(state, 0);
 }
 BENCHMARK(schoolCorpusPython)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
