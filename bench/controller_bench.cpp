@@ -8,8 +8,8 @@
 #include "engine/calc_error.h"
 #include "engine/utf8.h"
 #include "school_corpus.h"
-#include "state/calculator_controller.h"
-#include "state/line_evaluation.h"
+#include "state/controller/calculator_controller.h"
+#include "state/views/main/line_evaluation.h"
 
 namespace numeryx {
 namespace {

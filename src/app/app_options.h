@@ -5,7 +5,7 @@
 #include <optional>
 #include <variant>
 
-#include "state/controller_types.h"
+#include "state/controller/controller_types.h"
 
 namespace numeryx {
 

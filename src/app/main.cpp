@@ -9,7 +9,7 @@
 #include "platform/qsettings_store.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "state/enum_names.h"
+#include "state/controller/enum_names.h"
 
 namespace numeryx {
 

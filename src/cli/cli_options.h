@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/controller_types.h"
+#include "state/controller/controller_types.h"
 
 namespace numeryx {
 

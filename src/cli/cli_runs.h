@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 
 namespace numeryx {
 

@@ -9,7 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_runs.h"
 #include "platform/qsettings_store.h"
-#include "state/calc_persistence.h"
+#include "state/persistence/calc_persistence.h"
 
 namespace numeryx {
 namespace {

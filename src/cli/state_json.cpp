@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/utf8.h"
-#include "state/enum_names.h"
+#include "state/controller/enum_names.h"
 
 namespace numeryx {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/qtimer_save_scheduler.h"
-#include "state/calc_persistence.h"
-#include "state/calculator_controller.h"
-#include "state/key_value_store.h"
+#include "state/persistence/calc_persistence.h"
+#include "state/controller/calculator_controller.h"
+#include "state/persistence/key_value_store.h"
 
 namespace numeryx {
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QString>
 
-#include "state/key_value_store.h"
+#include "state/persistence/key_value_store.h"
 
 namespace numeryx {
 

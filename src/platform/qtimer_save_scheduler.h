@@ -4,7 +4,7 @@
 #include <chrono>
 #include <functional>
 
-#include "state/save_scheduler.h"
+#include "state/persistence/save_scheduler.h"
 
 namespace numeryx {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "screens/keypad.h"
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 #include "widgets/calculator_display.h"
 
 namespace numeryx {

@@ -12,7 +12,7 @@
 #include "screens/key_log_panel.h"
 #include "screens/key_sink.h"
 #include "screens/keyboard_map.h"
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 #include "widgets/last_pressed_key.h"
 
 namespace numeryx {

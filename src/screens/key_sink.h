@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 
 namespace numeryx {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "state/text_concat.h"
+#include "state/text/text_concat.h"
 
 namespace numeryx {
 

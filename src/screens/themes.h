@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/controller_types.h"
+#include "state/controller/controller_types.h"
 
 namespace numeryx {
 

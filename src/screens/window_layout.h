@@ -2,7 +2,7 @@
 
 #include <QRectF>
 
-#include "state/controller_types.h"
+#include "state/controller/controller_types.h"
 
 namespace numeryx {
 

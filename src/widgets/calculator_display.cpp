@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "display/status_bar.h"
+#include "display/frame/status_bar.h"
 #include "widgets/lcd_frame.h"
 #include "widgets/main_view_scene.h"
 

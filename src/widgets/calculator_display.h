@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "state/calculator_controller.h"
+#include "state/controller/calculator_controller.h"
 #include "widgets/lcd_fonts.h"
 
 namespace numeryx {

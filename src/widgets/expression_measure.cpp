@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "display/layout_constants.h"
+#include "display/layout/layout_constants.h"
 #include "widgets/expression_painter.h"
 #include "widgets/expression_painter_detail.h"
 

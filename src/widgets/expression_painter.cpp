@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "display/layout_constants.h"
+#include "display/layout/layout_constants.h"
 #include "widgets/expression_painter_detail.h"
 
 namespace numeryx {

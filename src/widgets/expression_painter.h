@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "display/layout_tree.h"
+#include "display/layout/layout_tree.h"
 #include "widgets/lcd_fonts.h"
 
 namespace numeryx {

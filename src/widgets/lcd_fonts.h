@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "display/layout_tree.h"
+#include "display/layout/layout_tree.h"
 
 namespace numeryx {
 

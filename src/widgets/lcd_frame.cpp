@@ -2,7 +2,7 @@
 
 #include <QPainterPath>
 
-#include "display/layout_constants.h"
+#include "display/layout/layout_constants.h"
 
 namespace numeryx {
 namespace {

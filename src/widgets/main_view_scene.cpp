@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "display/error_screen.h"
-#include "display/layout_constants.h"
-#include "display/math_layout.h"
-#include "state/text_concat.h"
+#include "display/frame/error_screen.h"
+#include "display/layout/layout_constants.h"
+#include "display/layout/math_layout.h"
+#include "state/text/text_concat.h"
 
 namespace numeryx {
 namespace {

@@ -4,10 +4,10 @@
 #include <QRectF>
 #include <vector>
 
-#include "display/layout_tree.h"
-#include "display/main_view.h"
-#include "display/main_view_metrics.h"
-#include "state/calculator_state.h"
+#include "display/layout/layout_tree.h"
+#include "display/screens/main_view.h"
+#include "display/screens/main_view_metrics.h"
+#include "state/controller/calculator_state.h"
 #include "widgets/expression_painter.h"
 #include "widgets/lcd_fonts.h"
 

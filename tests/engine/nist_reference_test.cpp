@@ -27,15 +27,15 @@ struct ReferenceData {
   std::vector<std::vector<double>> columns;
 };
 
-ReferenceData readReference(const std::string& name) {
-  const std::string path = std::string(NUMERYX_REFERENCE_DIR) + "/nist-strd/" + name + ".dat";
+// Fails the test (without crashing it) when the file is missing or has no data range.
+void readReference(const std::string& name, ReferenceData& data) {
+  const std::string path = std::string(NUMERYX_NIST_DATA) + "/" + name + ".dat";
   std::ifstream file(path);
-  EXPECT_TRUE(file) << "cannot read " << path;
+  ASSERT_TRUE(file) << "cannot read the reference data " << path;
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
 
   const std::regex dataRange(R"(^\s*Data\s*[:(]?\s*lines\s+(\d+)\s+to\s+(\d+))");
-  ReferenceData data;
   std::size_t first = 0;
   std::size_t last = 0;
   for (const std::string& line : lines) {
@@ -59,7 +59,7 @@ ReferenceData readReference(const std::string& name) {
       if (words >> freedom >> sum) data.certified.emplace("Residual SS", sum);
     }
   }
-  EXPECT_GT(first, 0u) << "no data range in " << path;
+  ASSERT_GT(first, 0u) << "no data range in " << path;
   for (std::size_t i = first; i <= last && i <= lines.size(); ++i) {
     std::istringstream row(lines[i - 1]);
     std::size_t column = 0;
@@ -68,7 +68,6 @@ ReferenceData readReference(const std::string& name) {
       data.columns[column].push_back(value);
     }
   }
-  return data;
 }
 
 // Correct significant digits of a computed value, 15.9 for an exact one.
@@ -91,7 +90,8 @@ TEST(NistReferenceTest, UnivariateMeanAndStandardDeviation) {
                          "Lottery", "Mavro",   "Michelso", "PiDigits"};
   for (const char* name : cases) {
     SCOPED_TRACE(name);
-    const ReferenceData data = readReference(name);
+    ReferenceData data;
+    ASSERT_NO_FATAL_FAILURE(readReference(name, data));
     ASSERT_EQ(data.columns.size(), 1u);
     const StatComputation result = compute1Var(data.columns[0]);
     EXPECT_EQ(valueOf(result, u"n"), static_cast<double>(data.columns[0].size()));
@@ -102,7 +102,8 @@ TEST(NistReferenceTest, UnivariateMeanAndStandardDeviation) {
 }
 
 TEST(NistReferenceTest, LinRegOnNorris) {
-  const ReferenceData data = readReference("Norris");
+  ReferenceData data;
+  ASSERT_NO_FATAL_FAILURE(readReference("Norris", data));
   const auto& ys = data.columns.at(0);
   const auto& xs = data.columns.at(1);
   const StatComputation result = linReg(xs, ys);
@@ -112,7 +113,8 @@ TEST(NistReferenceTest, LinRegOnNorris) {
 }
 
 TEST(NistReferenceTest, QuadraticRegOnPontius) {
-  const ReferenceData data = readReference("Pontius");
+  ReferenceData data;
+  ASSERT_NO_FATAL_FAILURE(readReference("Pontius", data));
   const auto& ys = data.columns.at(0);
   const auto& xs = data.columns.at(1);
   const StatComputation result = quadraticReg(xs, ys);
@@ -127,7 +129,8 @@ TEST(NistReferenceTest, QuadraticRegOnPontius) {
 TEST(NistReferenceTest, PropRegOnNoInt) {
   for (const char* name : {"NoInt1", "NoInt2"}) {
     SCOPED_TRACE(name);
-    const ReferenceData data = readReference(name);
+    ReferenceData data;
+    ASSERT_NO_FATAL_FAILURE(readReference(name, data));
     const auto& ys = data.columns.at(0);
     const auto& xs = data.columns.at(1);
     const StatComputation result = propReg(xs, ys);

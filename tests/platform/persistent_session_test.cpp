@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <optional>
 
-#include "memory_store.h"
-#include "persisted_sample.h"
+#include "tests/state/persistence/memory_store.h"
+#include "tests/state/persistence/persisted_sample.h"
 
 namespace numeryx {
 namespace {

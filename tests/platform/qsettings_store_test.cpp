@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/utf8.h"
-#include "persisted_sample.h"
-#include "state/calc_persistence.h"
-#include "state/calculator_controller.h"
+#include "tests/state/persistence/persisted_sample.h"
+#include "state/persistence/calc_persistence.h"
+#include "state/controller/calculator_controller.h"
 
 namespace numeryx {
 namespace {

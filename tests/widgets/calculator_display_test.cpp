@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <vector>
 
-#include "display/layout_constants.h"
-#include "state/calculator_controller.h"
+#include "display/layout/layout_constants.h"
+#include "state/controller/calculator_controller.h"
 #include "widgets/lcd_fonts.h"
 #include "widgets/main_view_scene.h"
 

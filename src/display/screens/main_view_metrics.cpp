@@ -1,0 +1,36 @@
+#include "display/screens/main_view_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numeryx {
+namespace {
+
+constexpr double kMinTextSize = 10;
+constexpr double kMaxTextSize = 38;
+constexpr double kSmallTextRatio = 0.55;
+constexpr double kCellWidthRatio = 0.6;     // of the monospace font's size
+constexpr double kMarkerWidthRatio = 0.85;  // the "◄" marker
+constexpr double kRowEndMargin = 4;         // kept free at the right end of a row
+
+}  // namespace
+
+MainViewTextSizes mainViewTextSizes(double width, double height) {
+  const double byHeight = std::clamp(height / 4 * 0.9, kMinTextSize, kMaxTextSize);
+  const double normal = std::clamp((width - 4) / 9, kMinTextSize, byHeight);
+  return {normal, normal * kSmallTextRatio};
+}
+
+int cellsPerRow(double rowWidth, double normalSize) {
+  return std::max(
+      1, static_cast<int>(std::floor((rowWidth - kRowEndMargin) / (kCellWidthRatio * normalSize))));
+}
+
+HorizontalScroll currentRowScroll(double cursorRight, double rowWidth, double normalSize) {
+  const double available = rowWidth - kRowEndMargin;
+  if (cursorRight <= available) return {};
+  const double markerWidth = kMarkerWidthRatio * normalSize;
+  return {true, markerWidth, std::max(0.0, cursorRight - (available - markerWidth))};
+}
+
+}  // namespace numeryx

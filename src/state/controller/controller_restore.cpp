@@ -1,0 +1,69 @@
+#include <utility>
+
+#include "state/persistence/calc_persistence.h"
+#include "state/controller/calculator_controller.h"
+
+namespace numeryx {
+
+void CalculatorController::restoreVars(const VariableMap& values) {
+  for (const auto& [name, value] : values) {
+    if (state_.vars.contains(name)) state_.vars.set(name, value);
+  }
+  notifyListeners();
+}
+
+void CalculatorController::restoreHistory(std::deque<HistoryEntry> history) {
+  state_.history = std::move(history);
+  state_.recallIndex = 0;
+  state_.hiddenHistory = 0;
+  notifyListeners();
+}
+
+void CalculatorController::restoreFormulas(std::optional<std::u16string> formula1,
+                                           std::optional<std::u16string> formula2,
+                                           std::optional<std::u16string> formula3) {
+  state_.listFormula1 = std::move(formula1);
+  state_.listFormula2 = std::move(formula2);
+  state_.listFormula3 = std::move(formula3);
+  notifyListeners();
+}
+
+void CalculatorController::restoreTableFunctions(std::u16string funcF, std::u16string funcG,
+                                                 bool tableAuto, double tableStart,
+                                                 double tableStep) {
+  state_.funcF = std::move(funcF);
+  state_.funcG = std::move(funcG);
+  state_.tableAuto = tableAuto;
+  state_.tableStart = tableStart;
+  state_.tableStep = tableStep;
+  notifyListeners();
+}
+
+void CalculatorController::restoreDataList(std::size_t list, std::vector<double> values) {
+  state_.dataLists.at(list) = std::move(values);
+  notifyListeners();
+}
+
+void CalculatorController::restoreStoredOp(std::u16string storedOp) {
+  state_.storedOp = std::move(storedOp);
+  notifyListeners();
+}
+
+void CalculatorController::restoreTheme(CalcTheme theme) {
+  state_.theme = theme;
+  notifyListeners();
+}
+
+void CalculatorController::loadPersistedState(const CalcPersistence& persistence) {
+  const bool wasLoading = std::exchange(loading_, true);
+  try {
+    persistence.load(*this);
+  } catch (...) {
+    loading_ = wasLoading;
+    throw;
+  }
+  loading_ = wasLoading;
+  callListeners();
+}
+
+}  // namespace numeryx

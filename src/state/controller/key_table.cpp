@@ -1,0 +1,23 @@
+#include "state/controller/key_table.h"
+
+#include <algorithm>
+
+namespace numeryx {
+
+const MainKeyEntry* findMainKey(std::u16string_view id) {
+  const auto* entry = std::ranges::find(kMainKeys, id, &MainKeyEntry::id);
+  return entry == kMainKeys.end() ? nullptr : entry;
+}
+
+std::u16string_view secondaryFor(std::u16string_view key) {
+  const auto* pair = std::ranges::find(kSecondaryKeys, key, &KeyPair::key);
+  return pair == kSecondaryKeys.end() ? key : pair->value;
+}
+
+std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key) {
+  const auto* pair = std::ranges::find(kStoreShortcuts, key, &KeyPair::key);
+  if (pair == kStoreShortcuts.end()) return std::nullopt;
+  return pair->value;
+}
+
+}  // namespace numeryx

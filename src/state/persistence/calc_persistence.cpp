@@ -1,0 +1,252 @@
+#include "state/persistence/calc_persistence.h"
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/utf8.h"
+#include "state/controller/calculator_controller.h"
+#include "state/format/ecma_number_format.h"
+#include "state/controller/enum_names.h"
+
+namespace numeryx {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kHistoryLimit = 50;
+// Far beyond anything a key sequence types; longer texts come from a damaged or foreign store.
+constexpr std::size_t kTextLimit = 10000;
+
+constexpr std::string_view kAngleKey = "calc_angle";
+constexpr std::string_view kNotationKey = "calc_notation";
+constexpr std::string_view kBaseKey = "calc_base";
+constexpr std::string_view kDisplayKey = "calc_display";
+constexpr std::string_view kComplexKey = "calc_complex";
+constexpr std::string_view kFloatKey = "calc_float";
+constexpr std::string_view kVarsKey = "calc_vars";
+constexpr std::string_view kHistoryKey = "calc_history";
+constexpr std::array<std::string_view, 3> kListKeys{"calc_list1", "calc_list2", "calc_list3"};
+constexpr std::array<std::string_view, 3> kFormulaKeys{"calc_formula1", "calc_formula2",
+                                                       "calc_formula3"};
+constexpr std::string_view kFuncFKey = "calc_func_f";
+constexpr std::string_view kFuncGKey = "calc_func_g";
+constexpr std::string_view kTableStartKey = "calc_table_start";
+constexpr std::string_view kTableStepKey = "calc_table_step";
+constexpr std::string_view kTableAutoKey = "calc_table_auto";
+constexpr std::string_view kStoredOpKey = "calc_stored_op";
+constexpr std::string_view kThemeKey = "calc_theme";
+
+// --- Writing -----------------------------------------------------------------------------------
+
+// The shortest text that reads back as x, with ".0" on whole numbers so that readers keep it a
+// double. JSON has no NaN or infinity: the caller leaves such values out.
+std::string numberJson(double x) {
+  std::string text = std::signbit(x) && x == 0 ? "-0" : shortestNumberText(x);
+  if (text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string textJson(std::u16string_view text) { return Json(toUtf8(text)).dump(); }
+
+std::string varsJson(const VariableMap& vars) {
+  std::string json = "{";
+  for (const auto& [name, value] : vars) {
+    if (!std::isfinite(value)) continue;
+    if (json.size() > 1) json += ',';
+    json += textJson(name) + ':' + numberJson(value);
+  }
+  return json + '}';
+}
+
+std::string historyJson(const std::deque<HistoryEntry>& history) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < history.size() && i < kHistoryLimit; ++i) {
+    const HistoryEntry& entry = history[i];
+    if (i > 0) json += ',';
+    json += "{\"input\":" + textJson(entry.input) + ",\"result\":" + textJson(entry.result);
+    if (entry.opN) json += ",\"opN\":" + std::to_string(*entry.opN);
+    json += '}';
+  }
+  return json + ']';
+}
+
+std::string listJson(const std::vector<double>& list) {
+  std::string json = "[";
+  for (double value : list) {
+    if (!std::isfinite(value)) continue;
+    if (json.size() > 1) json += ',';
+    json += numberJson(value);
+  }
+  return json + ']';
+}
+
+// --- Reading -----------------------------------------------------------------------------------
+
+std::optional<std::u16string> boundedText(std::optional<std::u16string> text) {
+  if (text && text->size() > kTextLimit) return std::nullopt;
+  return text;
+}
+
+std::optional<std::u16string> boundedJsonText(const Json& json) {
+  if (!json.is_string()) return std::nullopt;
+  return boundedText(fromUtf8(json.get_ref<const std::string&>()));
+}
+
+std::optional<double> finiteDouble(std::optional<double> value) {
+  if (value && !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
+std::optional<Json> readJson(const KeyValueStore& store, std::string_view key) {
+  const auto text = store.getText(key);
+  if (!text) return std::nullopt;
+  Json json = Json::parse(toUtf8(*text), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
+}
+
+template <class Enum, std::size_t N>
+void loadEnum(const KeyValueStore& store, std::string_view key,
+              const std::array<std::string_view, N>& names, Enum fallback, Enum& field) {
+  const auto text = store.getText(key);
+  if (!text) return;
+  field = enumFromName<Enum>(toUtf8(*text), names).value_or(fallback);
+}
+
+void loadModes(const KeyValueStore& store, CalculatorController& controller) {
+  ModeSettings modes = controller.modes();
+  loadEnum(store, kAngleKey, kAngleModeNames, AngleMode::deg, modes.angleMode);
+  loadEnum(store, kNotationKey, kNotationModeNames, NotationMode::norm, modes.notationMode);
+  loadEnum(store, kBaseKey, kNumberBaseNames, NumberBase::dec, modes.numberBase);
+  loadEnum(store, kDisplayKey, kDisplayModeNames, DisplayMode::folio, modes.displayMode);
+  loadEnum(store, kComplexKey, kComplexModeNames, ComplexMode::real, modes.complexMode);
+  if (const auto digits = store.getInteger(kFloatKey)) {
+    modes.fixDigits = *digits >= -1 && *digits <= 9 ? static_cast<int>(*digits) : -1;
+  }
+  controller.restoreModes(modes);
+}
+
+void loadVars(const KeyValueStore& store, CalculatorController& controller) {
+  const auto json = readJson(store, kVarsKey);
+  if (!json || !json->is_object()) return;
+  VariableMap values;
+  for (const auto& [name, value] : json->items()) {
+    if (value.is_number()) values.set(fromUtf8(name), value.get<double>());
+  }
+  controller.restoreVars(values);
+}
+
+std::optional<HistoryEntry> historyEntry(const Json& json) {
+  if (!json.is_object()) return std::nullopt;
+  const auto input = json.find("input");
+  const auto result = json.find("result");
+  if (input == json.end() || result == json.end()) return std::nullopt;
+  HistoryEntry entry;
+  const auto inputText = boundedJsonText(*input);
+  const auto resultText = boundedJsonText(*result);
+  if (!inputText || !resultText) return std::nullopt;
+  entry.input = *inputText;
+  entry.result = *resultText;
+  if (const auto opN = json.find("opN"); opN != json.end()) {
+    if (!opN->is_number()) return std::nullopt;
+    const double n = opN->get<double>();
+    if (n != std::trunc(n) || n < std::numeric_limits<int>::min() ||
+        n > std::numeric_limits<int>::max()) {
+      return std::nullopt;
+    }
+    entry.opN = static_cast<int>(n);
+  }
+  return entry;
+}
+
+void loadHistory(const KeyValueStore& store, CalculatorController& controller) {
+  const auto json = readJson(store, kHistoryKey);
+  if (!json || !json->is_array()) return;
+  std::deque<HistoryEntry> history;
+  for (const Json& item : *json) {
+    if (history.size() == kHistoryLimit) break;
+    if (auto entry = historyEntry(item)) history.push_back(std::move(*entry));
+  }
+  controller.restoreHistory(std::move(history));
+}
+
+void loadList(const KeyValueStore& store, std::size_t list, CalculatorController& controller) {
+  const auto json = readJson(store, kListKeys[list]);
+  if (!json || !json->is_array()) return;
+  std::vector<double> values;
+  for (const Json& item : *json) {
+    if (item.is_number()) values.push_back(item.get<double>());
+  }
+  controller.restoreDataList(list, std::move(values));
+}
+
+}  // namespace
+
+bool CalcPersistence::save(const CalculatorController& controller) {
+  const CalculatorState& state = controller.state();
+  const auto setName = [this](std::string_view key, std::string_view name) {
+    store_.setText(key, fromUtf8(name));
+  };
+  store_.setInteger(kFormatKey, kFormat);
+  setName(kAngleKey, enumName(state.angleMode, kAngleModeNames));
+  setName(kNotationKey, enumName(state.notationMode, kNotationModeNames));
+  setName(kBaseKey, enumName(state.numberBase, kNumberBaseNames));
+  setName(kDisplayKey, enumName(state.displayMode, kDisplayModeNames));
+  setName(kComplexKey, enumName(state.complexMode, kComplexModeNames));
+  store_.setInteger(kFloatKey, state.fixDigits);
+  store_.setText(kVarsKey, fromUtf8(varsJson(state.vars)));
+  store_.setText(kHistoryKey, fromUtf8(historyJson(state.history)));
+  for (std::size_t list = 0; list < kListKeys.size(); ++list) {
+    store_.setText(kListKeys[list], fromUtf8(listJson(state.dataLists[list])));
+  }
+  const std::array<const std::optional<std::u16string>*, 3> formulas{
+      &state.listFormula1, &state.listFormula2, &state.listFormula3};
+  for (std::size_t list = 0; list < kFormulaKeys.size(); ++list) {
+    if (*formulas[list]) {
+      store_.setText(kFormulaKeys[list], **formulas[list]);
+    } else {
+      store_.remove(kFormulaKeys[list]);
+    }
+  }
+  store_.setText(kFuncFKey, state.funcF);
+  store_.setText(kFuncGKey, state.funcG);
+  store_.setDouble(kTableStartKey, state.tableStart);
+  store_.setDouble(kTableStepKey, state.tableStep);
+  store_.setBool(kTableAutoKey, state.tableAuto);
+  store_.setText(kStoredOpKey, state.storedOp);
+  setName(kThemeKey, enumName(state.theme, kCalcThemeNames));
+  return store_.sync();
+}
+
+void CalcPersistence::load(CalculatorController& controller) const {
+  loadModes(store_, controller);
+  loadVars(store_, controller);
+  loadHistory(store_, controller);
+  for (std::size_t list = 0; list < kListKeys.size(); ++list) loadList(store_, list, controller);
+  controller.restoreFormulas(boundedText(store_.getText(kFormulaKeys[0])),
+                             boundedText(store_.getText(kFormulaKeys[1])),
+                             boundedText(store_.getText(kFormulaKeys[2])));
+  controller.restoreTableFunctions(boundedText(store_.getText(kFuncFKey)).value_or(u""),
+                                   boundedText(store_.getText(kFuncGKey)).value_or(u""),
+                                   store_.getBool(kTableAutoKey).value_or(true),
+                                   finiteDouble(store_.getDouble(kTableStartKey)).value_or(1.0),
+                                   finiteDouble(store_.getDouble(kTableStepKey)).value_or(1.0));
+  controller.restoreStoredOp(boundedText(store_.getText(kStoredOpKey)).value_or(u""));
+  CalcTheme theme = controller.state().theme;
+  loadEnum(store_, kThemeKey, kCalcThemeNames, CalcTheme::ql, theme);
+  controller.restoreTheme(theme);
+}
+
+bool CalcPersistence::clear() {
+  for (std::string_view key : kKeys) store_.remove(key);
+  store_.remove(kFormatKey);
+  return store_.sync();
+}
+
+}  // namespace numeryx

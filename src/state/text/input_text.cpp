@@ -1,0 +1,229 @@
+#include "state/text/input_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "state/text/paren_structure.h"
+
+namespace numeryx {
+namespace {
+
+constexpr char16_t kSlot = u'▯';
+
+int length(std::u16string_view text) { return static_cast<int>(text.size()); }
+
+bool startsWithAt(std::u16string_view text, int i, std::u16string_view part) {
+  return text.substr(i).starts_with(part);
+}
+
+bool isMathSymbol(char16_t c) { return c == u'Σ' || c == u'Π'; }
+
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// "frac(" that is not the tail of "mfrac(".
+bool isFracOpening(std::u16string_view text, int i) {
+  return startsWithAt(text, i, u"frac(") && (i == 0 || text[i - 1] != u'm');
+}
+
+bool isMathTemplateOpening(std::u16string_view text, int i) {
+  return isMathSymbol(text[i]) && i + 1 < length(text) && text[i + 1] == u'(';
+}
+
+// The length of a template opening at i that the nesting depth counts, or 0.
+int nestingOpeningAt(std::u16string_view text, int i) {
+  if (isFracOpening(text, i)) return 5;
+  if (startsWithAt(text, i, u"mfrac(")) return 6;
+  if (startsWithAt(text, i, u"ⁿ√(")) return 3;
+  if (startsWithAt(text, i, u"√(") && (i == 0 || text[i - 1] != u'ⁿ')) return 2;
+  if (startsWithAt(text, i, u"abs(")) return 4;
+  if (isMathTemplateOpening(text, i)) return 2;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<MathTemplateInfo> MathTemplateInfo::tryParse(std::u16string_view text, int index) {
+  if (index < 0 || index + 1 >= length(text) || !isMathTemplateOpening(text, index)) {
+    return std::nullopt;
+  }
+  MathTemplateInfo info;
+  info.start = index;
+  info.symbol = text[index];
+  info.contentStart = index + 2;
+  std::vector<int> separators;
+  int depth = 1;
+  int end = -1;
+  for (int i = info.contentStart; i < length(text) && end < 0; ++i) {
+    if (text[i] == u'(') {
+      ++depth;
+    } else if (text[i] == u')') {
+      if (--depth == 0) end = i;
+    } else if (text[i] == u',' && depth == 1) {
+      separators.push_back(i);
+    }
+  }
+  if (end < 0) return std::nullopt;
+  info.end = end;
+  // A loop name such as "x=" is no slot.
+  int firstStart = info.contentStart;
+  int name = info.contentStart;
+  while (name < end && (isAsciiLetter(text[name]) || text[name] == u'_')) ++name;
+  if (name > info.contentStart && name < end && text[name] == u'=') firstStart = name + 1;
+  int slotStart = firstStart;
+  for (int separator : separators) {
+    info.slots.push_back({slotStart, separator});
+    slotStart = separator + 1;
+  }
+  info.slots.push_back({slotStart, end});
+  return info;
+}
+
+int MathTemplateInfo::snapToNearestSlotBoundary(int p) const {
+  if (slots.empty()) return p;
+  int best = slots.front().start;
+  auto consider = [&](int candidate) {
+    if (std::abs(candidate - p) < std::abs(best - p)) best = candidate;
+  };
+  for (const MathTemplateSlot& slot : slots) {
+    consider(slot.start);
+    consider(slot.end);
+  }
+  return best;
+}
+
+std::optional<FracInfo> findEnclosingFrac(std::u16string_view text, int p) {
+  const ParenStructure parens(text);
+  std::optional<FracInfo> found;
+  for (int i = 0; i + 5 <= length(text); ++i) {
+    if (!isFracOpening(text, i)) continue;
+    const int end = parens.closeOf(i + 4);
+    const int comma = parens.firstCommaOf(i + 4);
+    if (end < 0 || comma < 0) continue;
+    if (i + 5 <= p && p <= end) found = FracInfo{i, comma, end};
+  }
+  return found;
+}
+
+std::optional<MfracInfo> findEnclosingMfrac(std::u16string_view text, int p) {
+  const ParenStructure parens(text);
+  std::optional<MfracInfo> found;
+  for (int i = 0; i + 6 <= length(text); ++i) {
+    if (!startsWithAt(text, i, u"mfrac(")) continue;
+    const int end = parens.closeOf(i + 5);
+    const int comma1 = parens.firstCommaOf(i + 5);
+    const int comma2 = parens.secondCommaOf(i + 5);
+    if (end < 0 || comma2 < 0) continue;
+    if (i + 6 <= p && p <= end) found = MfracInfo{i, comma1, comma2, end};
+  }
+  return found;
+}
+
+std::optional<AbsInfo> findEnclosingAbs(std::u16string_view text, int p) {
+  const ParenStructure parens(text);
+  std::optional<AbsInfo> found;
+  for (int i = 0; i + 4 <= length(text); ++i) {
+    if (!startsWithAt(text, i, u"abs(")) continue;
+    const int end = parens.closeOf(i + 3);
+    if (end >= 0 && i <= p && p <= end) found = AbsInfo{i, end};
+  }
+  return found;
+}
+
+std::optional<MathTemplateInfo> findEnclosingMathTemplate(std::u16string_view text, int p) {
+  const ParenStructure parens(text);
+  int innermost = -1;
+  for (int i = 0; i + 1 < length(text); ++i) {
+    if (!isMathTemplateOpening(text, i)) continue;
+    const int end = parens.closeOf(i + 1);
+    if (end >= 0 && i + 2 <= p && p <= end) innermost = i;
+  }
+  if (innermost < 0) return std::nullopt;
+  return MathTemplateInfo::tryParse(text, innermost);
+}
+
+int currentMathTemplateDepth(std::u16string_view text, int cursor) {
+  const ParenStructure parens(text);
+  int depth = 0;
+  for (int i = 0; i < length(text);) {
+    const int opening = nestingOpeningAt(text, i);
+    if (opening == 0) {
+      ++i;
+      continue;
+    }
+    const int contentStart = i + opening;
+    const int close = parens.closeOf(contentStart - 1);
+    const int end = close < 0 ? length(text) : close;
+    if (contentStart <= cursor && cursor <= end) ++depth;
+    i = contentStart;
+  }
+  return depth;
+}
+
+int currentPowerDepth(std::u16string_view text, int cursor) {
+  int depth = 0;
+  int i = std::clamp(cursor, 0, length(text)) - 1;
+  while (i >= 0) {
+    const char16_t c = text[i];
+    if (c == u'^') {
+      ++depth;
+      --i;
+    } else if (c == u')') {
+      int nesting = 0;
+      do {
+        if (text[i] == u')') ++nesting;
+        if (text[i] == u'(') --nesting;
+        --i;
+      } while (i >= 0 && nesting > 0);
+      if (nesting > 0) break;
+    } else if (isAsciiLetter(c) || isDigit(c) || c == u'_' || c == u'.' || c == kSlot) {
+      --i;
+    } else {
+      break;
+    }
+  }
+  return depth;
+}
+
+int currentSlotStart(std::u16string_view text, int cursor) {
+  int depth = 0;
+  for (int i = std::clamp(cursor, 0, length(text)) - 1; i >= 0; --i) {
+    const char16_t c = text[i];
+    if (c == u')') {
+      ++depth;
+    } else if (c == u'(') {
+      if (depth == 0) return i + 1;
+      --depth;
+    } else if (c == u',' && depth == 0) {
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+int templateExtentAt(std::u16string_view text, int p) {
+  if (p < 0 || p >= length(text)) return 0;
+  if (text[p] == kSlot) return 1;
+  int prefix = 0;
+  if (startsWithAt(text, p, u"10^")) {
+    prefix = 3;
+  } else if (startsWithAt(text, p, u"e^")) {
+    prefix = 2;
+  } else {
+    return 0;
+  }
+  int i = p + prefix;
+  if (i < length(text) && (text[i] == u'+' || text[i] == u'-')) ++i;
+  while (i < length(text) && (isDigit(text[i]) || text[i] == u'.')) ++i;
+  return i - p;
+}
+
+bool needsAnsPrefix(std::u16string_view text, int cursor) {
+  const int at = std::min(cursor, length(text));
+  if (at <= 0) return true;
+  const char16_t c = text[at - 1];
+  return !(isAsciiLetter(c) || isDigit(c) || c == u'.' || c == u')' || c == u'!');
+}
+
+}  // namespace numeryx

@@ -1,0 +1,157 @@
+#include <string>
+
+#include "state/text/normalize/normalize_steps.h"
+#include "state/text/paren_structure.h"
+#include "state/text/text_scan.h"
+#include "state/text/tracked_text.h"
+
+namespace numeryx::normalization {
+namespace {
+
+using text_scan::isAsciiAlnum;
+using text_scan::isAsciiLetter;
+using text_scan::isBlank;
+using text_scan::isDigit;
+
+bool startsExponent(char16_t c) { return isDigit(c) || c == u'+' || c == u'-'; }
+
+// Characters a digit multiplies when they follow it directly.
+bool followsDigitAsFactor(char16_t c) {
+  return isAsciiLetter(c) || c == u'(' || c == 0x200D || c == u'µ' || c == u'ε';
+}
+
+bool isOperandChar(char16_t c) { return isAsciiAlnum(c) || c == u'.' || c == u'_'; }
+
+// Rewrites every `name` between two operands (a nCr b -> nCr(a,b)). The left operand is taken
+// from the text already written, so that a chain takes the previous result as its operand:
+// 10 nCr 3 nCr 2 -> nCrnCr((10,3),2).
+std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
+  const int size = static_cast<int>(text.size());
+  const int nameLength = static_cast<int>(name.size());
+  const ParenStructure parens(text);
+  TrackedText out;
+  for (int i = 0; i < size;) {
+    const bool found = text.substr(i).starts_with(name) &&
+                       (out.size() == 0 || !isAsciiLetter(out.text().back())) &&
+                       (i + nameLength >= size || !isAsciiLetter(text[i + nameLength]));
+    if (!found) {
+      out.append(text[i++]);
+      continue;
+    }
+    // Left operand: a parenthesised group, else a run of letters, digits, "." and "_".
+    const std::u16string& written = out.text();
+    int leftEnd = out.size();
+    while (leftEnd > 0 && isBlank(written[leftEnd - 1])) --leftEnd;
+    int leftStart = leftEnd;
+    if (leftEnd > 0 && written[leftEnd - 1] == u')') {
+      leftStart = std::max(out.openOf(leftEnd - 1), 0);
+    } else {
+      while (leftStart > 0 && isOperandChar(written[leftStart - 1])) --leftStart;
+    }
+    // Right operand: a parenthesised group, else an optional sign and a run as on the left.
+    int rightStart = i + nameLength;
+    while (rightStart < size && isBlank(text[rightStart])) ++rightStart;
+    int rightEnd = rightStart;
+    if (rightStart < size && text[rightStart] == u'(') {
+      const int close = parens.closeOf(rightStart);
+      rightEnd = close < 0 ? size : close + 1;
+    } else {
+      int run = rightStart;
+      if (run < size && (text[run] == u'+' || text[run] == u'-')) ++run;
+      rightEnd = run;
+      while (rightEnd < size && isOperandChar(text[rightEnd])) ++rightEnd;
+      if (rightEnd == run) rightEnd = rightStart;
+    }
+    if (leftStart == leftEnd || rightStart == rightEnd) {
+      out.append(name);
+      i += nameLength;
+      continue;
+    }
+    const std::u16string left = written.substr(leftStart, leftEnd - leftStart);
+    out.cutTo(leftStart);
+    out.append(name);
+    out.append(u'(');
+    out.append(left);
+    out.append(u',');
+    out.append(text.substr(rightStart, rightEnd - rightStart));
+    out.append(u')');
+    i = rightEnd;
+  }
+  return out.text();
+}
+
+}  // namespace
+
+std::u16string rewriteLoneExponent(std::u16string_view text) {
+  const std::size_t size = text.size();
+  std::u16string out;
+  out.reserve(size + 4);
+  std::size_t i = 0;
+  if (size >= 2 && text[0] == u'E' && startsExponent(text[1])) {
+    out += u"1E";
+    out += text[1];
+    i = 2;
+  }
+  while (i < size) {
+    const char16_t c = text[i];
+    const bool before = !(isDigit(c) || c == u'.' || c == u')');
+    if (before && i + 2 < size && text[i + 1] == u'E' && startsExponent(text[i + 2])) {
+      out += c;
+      out += u"1E";
+      out += text[i + 2];
+      i += 3;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::u16string insertProductAfterDigit(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (!isDigit(text[i]) || i + 1 >= text.size() || !followsDigitAsFactor(text[i + 1])) continue;
+    // 2E5 is a number, not 2 times E5.
+    if (text[i + 1] == u'E' && i + 2 < text.size() && startsExponent(text[i + 2])) continue;
+    out += u'*';
+    out += text[++i];
+  }
+  return out;
+}
+
+std::u16string insertProductAfterParen(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] != u')' || i + 1 >= text.size()) continue;
+    const char16_t next = text[i + 1];
+    if (isAsciiAlnum(next) || next == u'(' || next == 0x200D || next == u'µ' || next == u'ε') {
+      out += u'*';
+      out += next;
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::u16string expandInfixCombinatorics(std::u16string_view text) {
+  return expandInfix(expandInfix(text, u"nCr"), u"nPr");
+}
+
+std::u16string balanceParentheses(std::u16string_view text) {
+  std::ptrdiff_t opened = 0;
+  std::ptrdiff_t closed = 0;
+  for (char16_t c : text) {
+    if (c == u'(') ++opened;
+    if (c == u')') ++closed;
+  }
+  std::u16string out(text);
+  if (opened > closed) out.append(static_cast<std::size_t>(opened - closed), u')');
+  return out;
+}
+
+}  // namespace numeryx::normalization

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/angle_mode.h"
+#include "engine/complex.h"
+#include "engine/random_source.h"
+#include "engine/user_functions.h"
+#include "engine/variable_map.h"
+#include "state/format/modes.h"
+#include "state/format/number_format.h"
+
+namespace numeryx {
+
+// The settings one evaluation of the input line reads.
+struct LineSettings {
+  AngleMode angleMode = AngleMode::deg;
+  NumberBase numberBase = NumberBase::dec;
+  ComplexMode complexMode = ComplexMode::real;
+  bool classic = false;
+  FormatOptions format;
+};
+
+// A line's value before it is shown. The real path leaves im at 0.
+struct LineValue {
+  Complex value;
+  bool complexPath = false;
+  ComplexMode shownAs = ComplexMode::real;  // the form the complex path writes
+  std::optional<NumberBase> baseFormat;
+  std::u16string normalized;
+};
+
+struct LineResult {
+  std::u16string text;
+  std::optional<std::u16string> exactForm;
+};
+
+// The complex mode a line is shown in: a "►a+bi" or "►r∠θ" marker wins; a real mode turns
+// rectangular for a polar entry "∠" or a standalone letter i in the normalised text.
+ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view normalized,
+                              ComplexMode complexMode);
+
+// Normalises and evaluates an input line. Throws CalcError.
+LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
+                       const VariableMap& variables, RandomSource& random,
+                       const UserFunctionMap& userFunctions);
+
+// The result text of an evaluated line: base-N, complex, decimal or its exact form. Throws
+// CalcError when a complex value has no real form in the real mode.
+LineResult formatLineValue(std::u16string_view input, const LineValue& value,
+                           const LineSettings& settings);
+
+}  // namespace numeryx

@@ -1,0 +1,71 @@
+// Random key sequences, junk included, must never break the controller's invariants.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/utf8.h"
+#include "state/controller/calculator_controller.h"
+#include "state/controller/key_table.h"
+
+namespace numeryx {
+namespace {
+
+std::vector<std::u16string> soakKeys() {
+  std::vector<std::u16string> keys;
+  for (const MainKeyEntry& entry : kMainKeys) keys.emplace_back(entry.id);
+  for (std::u16string_view extra : {u"lit:A", u"lit:,", u"lit:", u"", u"bogus", u"raw:enter",
+                                    u"LEFT", u"lit:frac(", u"lit:Σ(x=▯,▯,▯)", u"lit:^▯"}) {
+    keys.emplace_back(extra);
+  }
+  return keys;
+}
+
+std::string describe(const CalculatorState& state, const std::u16string& key) {
+  return "after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) + "' cursor " +
+         std::to_string(state.cursor);
+}
+
+void soak(DisplayMode displayMode, unsigned seed, int count) {
+  CalculatorController controller(seed);
+  ModeSettings modes;
+  modes.displayMode = displayMode;
+  controller.restoreModes(modes);
+  const std::vector<std::u16string> keys = soakKeys();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+  std::bernoulli_distribution raw(0.2);
+  const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
+  for (int i = 0; i < count; ++i) {
+    // Switched off, most keys would be ignored: switch on again soon.
+    const bool switchOn = controller.state().view == CalcView::off && pick(random) % 4 != 0;
+    const std::u16string& key = switchOn ? keys[onKey] : keys[pick(random)];
+    try {
+      if (raw(random)) {
+        controller.pressRaw(key);
+      } else {
+        controller.press(key);
+      }
+    } catch (...) {
+      FAIL() << "exception " << describe(controller.state(), key);
+    }
+    const CalculatorState& state = controller.state();
+    const int historySize = static_cast<int>(state.history.size());
+    ASSERT_GE(state.cursor, 0) << describe(state, key);
+    ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
+    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off);
+    ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
+    ASSERT_GE(state.recallIndex, 0);
+    ASSERT_LE(state.recallIndex, historySize) << describe(state, key);
+    ASSERT_LE(state.hiddenHistory, historySize) << describe(state, key);
+  }
+}
+
+TEST(ControllerSoak, RandomKeysInTheTwoDimensionalMode) { soak(DisplayMode::folio, 1, 100000); }
+
+TEST(ControllerSoak, RandomKeysInTheClassicMode) { soak(DisplayMode::classic, 2, 100000); }
+
+}  // namespace
+}  // namespace numeryx

@@ -1,0 +1,309 @@
+#include "state/persistence/calc_persistence.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/state/controller/controller_test_support.h"
+#include "tests/state/persistence/memory_store.h"
+#include "tests/state/persistence/persisted_sample.h"
+#include "state/persistence/save_scheduler.h"
+#include "state/text/text_concat.h"
+
+namespace numeryx {
+namespace {
+
+using Stored = std::vector<std::pair<std::string, MemoryStore::Value>>;
+
+class PersistenceTest : public ControllerTest {
+ protected:
+  void loadInto(CalculatorController& target) { target.loadPersistedState(persistence); }
+
+  MemoryStore store;
+  CalcPersistence persistence{store};
+};
+
+TEST_F(PersistenceTest, EveryKeyRoundTrips) {
+  restorePersistedSample(controller);
+  ASSERT_TRUE(persistence.save(controller));
+  CalculatorController restored;
+  loadInto(restored);
+  expectSamePersistedState(restored.state(), state());
+  EXPECT_TRUE(std::signbit(restored.state().dataLists[2][1]));
+}
+
+TEST_F(PersistenceTest, SavesTheKeysWithTheirTypesAndJsonShapes) {
+  restorePersistedSample(controller);
+  persistence.save(controller);
+  const Stored expected = {
+      {"calc_angle", u"rad"},
+      {"calc_base", u"hex"},
+      {"calc_complex", u"polar"},
+      {"calc_display", u"classic"},
+      {"calc_float", std::int64_t{3}},
+      {"calc_format", std::int64_t{1}},
+      {"calc_formula1", u"L1*2"},
+      {"calc_formula3", u"√(L2)→L3"},
+      {"calc_func_f", u"x²+1"},
+      {"calc_func_g", u"sin(x)\u200De"},
+      {"calc_history",
+       u"[{\"input\":\"frac(2,▯)+√(3)\",\"result\":\"frac(5,3)\"},"
+       u"{\"input\":\"5+2\",\"result\":\"7\",\"opN\":12},"
+       u"{\"input\":\"2\u200Dc→x\",\"result\":\"599584916\"},"
+       u"{\"input\":\"0!\",\"result\":\"Fakultaet nur fuer\\nganze Zahlen >= 0\"},"
+       u"{\"input\":\"  a=b; #c, \\\"d\\\" \\\\e \",\"result\":\"@Variant(x)\"},"
+       u"{\"input\":\"Größe 𝑥\",\"result\":\"Fehler\"}]"},
+      {"calc_list1", u"[1.0,2.5,-3.0,0.1]"},
+      {"calc_list2", u"[]"},
+      {"calc_list3", u"[1e+300,-0.0]"},
+      {"calc_notation", u"sci"},
+      {"calc_stored_op", u"×1,05"},
+      {"calc_table_auto", false},
+      {"calc_table_start", -2.5},
+      {"calc_table_step", 0.1},
+      {"calc_theme", u"original"},
+      {"calc_vars",
+       u"{\"x\":2.5,\"y\":1e+21,\"z\":0.30000000000000004,\"t\":-7.0,\"a\":1e-7,"
+       u"\"b\":5e-324,\"c\":0.0,\"d\":0.0,\"ans\":1.7976931348623157e+308}"},
+  };
+  EXPECT_EQ(Stored(store.values.begin(), store.values.end()), expected);
+  EXPECT_EQ(store.syncs, 1);
+}
+
+TEST_F(PersistenceTest, AFreshInstallKeepsTheDefaultsAndWritesNothing) {
+  CalculatorController restored;
+  loadInto(restored);
+  expectSamePersistedState(restored.state(), CalculatorState{});
+  EXPECT_TRUE(store.values.empty());
+}
+
+TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
+  std::deque<HistoryEntry> history;
+  for (int i = 0; i < 60; ++i) history.push_back({std::u16string(1, u'a' + i % 26), u"1", i});
+  controller.restoreHistory(history);
+  persistence.save(controller);
+  CalculatorController restored;
+  loadInto(restored);
+  EXPECT_EQ(restored.state().history,
+            std::deque<HistoryEntry>(history.begin(), history.begin() + 50));
+
+  // A hand-made store with more entries is cut on load too.
+  std::u16string longHistory = u"[";
+  for (int i = 0; i < 60; ++i) {
+    longHistory += concat({i > 0 ? u"," : u"", u"{\"input\":\"1\",\"result\":\"1\"}"});
+  }
+  store.setText("calc_history", concat({longHistory, u"]"}));
+  loadInto(restored);
+  EXPECT_EQ(restored.state().history.size(), 50u);
+}
+
+TEST_F(PersistenceTest, ClearRemovesEveryKey) {
+  restorePersistedSample(controller);
+  persistence.save(controller);
+  store.setText("other", u"kept");
+  EXPECT_TRUE(persistence.clear());
+  EXPECT_EQ(store.values.size(), 1u);
+  EXPECT_TRUE(store.values.contains("other"));
+}
+
+// Each case overwrites keys of the saved sample with the listed values and loads the store into
+// the sample state: `change` names what differs from the sample afterwards.
+struct DamagedCase {
+  const char* name;
+  Stored stored;
+  std::function<void(CalculatorState& expected)> change;
+};
+
+class DamagedStoreTest : public PersistenceTest,
+                         public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedStoreTest, LoadsWhatIsValidAndKeepsOrFallsBackForTheRest) {
+  restorePersistedSample(controller);
+  persistence.save(controller);
+  CalculatorState expected = state();
+  for (const auto& [key, value] : GetParam().stored) store.values[key] = value;
+  GetParam().change(expected);
+  loadInto(controller);
+  expectSamePersistedState(state(), expected);
+}
+
+const std::u16string kLongText(10001, u'1');
+const std::u16string kLongestText(10000, u'1');
+
+const DamagedCase kDamagedCases[] = {
+    {"UnknownNamesFallBackToTheDefaults",
+     {{"calc_angle", u"degrees"},
+      {"calc_notation", u"Sci"},
+      {"calc_base", u""},
+      {"calc_display", u"folio "},
+      {"calc_complex", u"imag"},
+      {"calc_theme", u"dark"}},
+     [](CalculatorState& s) {
+       s.angleMode = AngleMode::deg;
+       s.notationMode = NotationMode::norm;
+       s.numberBase = NumberBase::dec;
+       s.displayMode = DisplayMode::folio;
+       s.complexMode = ComplexMode::real;
+       s.theme = CalcTheme::ql;
+     }},
+    {"AWrongTypeIsSkippedAndTheLaterKeysStillLoad",
+     {{"calc_angle", std::int64_t{5}},
+      {"calc_float", u"2"},
+      {"calc_vars", 1.5},
+      {"calc_history", true},
+      {"calc_list1", std::int64_t{3}},
+      {"calc_formula1", 2.0},
+      {"calc_theme", u"ql"}},
+     [](CalculatorState& s) {
+       s.listFormula1.reset();
+       s.theme = CalcTheme::ql;
+     }},
+    {"FloatOutsideItsRangeIsFloat",
+     {{"calc_float", std::int64_t{10}}},
+     [](CalculatorState& s) { s.fixDigits = -1; }},
+    {"FloatBelowItsRangeIsFloat",
+     {{"calc_float", std::int64_t{-2}}},
+     [](CalculatorState& s) { s.fixDigits = -1; }},
+    {"FloatInRangeApplies",
+     {{"calc_float", std::int64_t{9}}},
+     [](CalculatorState& s) { s.fixDigits = 9; }},
+    {"VarsSetOnlyKnownNamesAndSkipNonNumbers",
+     {{"calc_vars", u"{\"x\":2,\"q\":5,\"y\":\"1\",\"z\":null,\"t\":[1],\"a\":-0.5e1}"}},
+     [](CalculatorState& s) {
+       s.vars.set(u"x", 2);
+       s.vars.set(u"a", -5);
+     }},
+    {"VarsThatAreNoObjectChangeNothing", {{"calc_vars", u"[1,2]"}}, [](CalculatorState&) {}},
+    {"TruncatedVarsChangeNothing", {{"calc_vars", u"{\"x\":2,\"y\":"}}, [](CalculatorState&) {}},
+    {"HistoryKeepsTheEntriesThatFit",
+     {{"calc_history",
+       concat({u"[{\"input\":\"1\"},{\"input\":\"2\",\"result\":\"2\"},7,"
+               u"{\"input\":\"3\",\"result\":3},{\"input\":\"4\",\"result\":\"4\",\"opN\":2.5},"
+               u"{\"input\":\"5\",\"result\":\"5\",\"opN\":\"1\"},"
+               u"{\"input\":\"",
+               kLongText, u"\",\"result\":\"6\"},{\"input\":\"", kLongestText,
+               u"\",\"result\":\"7\",\"opN\":3.0}]"})}},
+     [](CalculatorState& s) {
+       s.history = {{u"2", u"2", std::nullopt}, {kLongestText, u"7", 3}};
+     }},
+    {"AHistoryOfOneIncompleteEntryIsEmpty",
+     {{"calc_history", u"[{\"input\":\"1+1\"}]"}},
+     [](CalculatorState& s) { s.history.clear(); }},
+    {"HistoryThatIsNoArrayChangesNothing",
+     {{"calc_history", u"{\"input\":\"1\",\"result\":\"1\"}"}},
+     [](CalculatorState&) {}},
+    {"ListsKeepTheirNumbers",
+     {{"calc_list1", u"[1,\"2\",null,3e2,true]"}, {"calc_list2", u"[]"}, {"calc_list3", u"5"}},
+     [](CalculatorState& s) {
+       s.dataLists[0] = {1, 300};
+       s.dataLists[1] = {};
+     }},
+    {"ANumberTooLargeForADoubleSkipsItsKey",
+     {{"calc_list1", u"[1,1e400]"}},
+     [](CalculatorState&) {}},
+    {"OverlongTextsAreDropped",
+     {{"calc_formula1", kLongText},
+      {"calc_func_f", kLongText},
+      {"calc_func_g", kLongestText},
+      {"calc_stored_op", kLongText}},
+     [](CalculatorState& s) {
+       s.listFormula1.reset();
+       s.funcF.clear();
+       s.funcG = kLongestText;
+       s.storedOp.clear();
+     }},
+    {"UnreadableFunctionKeysRestoreTheirDefaults",
+     {{"calc_formula3", std::int64_t{1}},
+      {"calc_func_f", std::int64_t{1}},
+      {"calc_func_g", true},
+      {"calc_table_start", std::numeric_limits<double>::infinity()},
+      {"calc_table_step", std::numeric_limits<double>::quiet_NaN()},
+      {"calc_table_auto", u"false"},
+      {"calc_stored_op", 2.0}},
+     [](CalculatorState& s) {
+       s.listFormula3.reset();
+       s.funcF.clear();
+       s.funcG.clear();
+       s.tableStart = 1;
+       s.tableStep = 1;
+       s.tableAuto = true;
+       s.storedOp.clear();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, ::testing::ValuesIn(kDamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A clock advanced by hand, as the controller's own tests use.
+class ManualScheduler : public SaveScheduler {
+ public:
+  void restart(std::chrono::milliseconds delay, std::function<void()> callback) override {
+    dueAt_ = now_ + delay;
+    callback_ = std::move(callback);
+  }
+  void cancel() override { callback_ = nullptr; }
+  void advance(std::chrono::milliseconds step) {
+    now_ += step;
+    if (callback_ && now_ >= dueAt_) std::exchange(callback_, nullptr)();
+  }
+
+ private:
+  std::chrono::milliseconds now_{0};
+  std::chrono::milliseconds dueAt_{0};
+  std::function<void()> callback_;
+};
+
+TEST_F(PersistenceTest, LoadingWritesNothingAndTheNextKeysSaveOnce) {
+  restorePersistedSample(controller);
+  persistence.save(controller);
+  store.syncs = 0;
+
+  CalculatorController restored;
+  ManualScheduler scheduler;
+  restored.attachSaving(scheduler, [&] { persistence.save(restored); });
+  int notified = 0;
+  restored.addListener([&] { ++notified; });
+  restored.loadPersistedState(persistence);
+  EXPECT_GT(notified, 0);
+  scheduler.advance(std::chrono::seconds(1));
+  EXPECT_EQ(store.syncs, 0);
+
+  for (std::u16string_view key : {u"clear", u"1", u"+", u"1", u"enter"}) {
+    restored.press(key);
+    scheduler.advance(std::chrono::milliseconds(100));
+  }
+  scheduler.advance(std::chrono::milliseconds(300));
+  EXPECT_EQ(store.syncs, 1);
+  CalculatorController reloaded;
+  reloaded.loadPersistedState(persistence);
+  EXPECT_EQ(reloaded.state().history.front().input, u"1+1");
+  EXPECT_EQ(reloaded.state().history, restored.state().history);
+}
+
+// A store that fails in the middle of a load.
+class FailingStore : public MemoryStore {
+ public:
+  std::optional<std::u16string> getText(std::string_view key) const override {
+    if (key == "calc_history") throw std::runtime_error("read failed");
+    return MemoryStore::getText(key);
+  }
+};
+
+TEST_F(ControllerTest, AFailingLoadReachesTheCallerAndSavingResumes) {
+  FailingStore failing;
+  CalcPersistence failingPersistence{failing};
+  ManualScheduler scheduler;
+  int saves = 0;
+  controller.attachSaving(scheduler, [&] { ++saves; });
+  EXPECT_THROW(controller.loadPersistedState(failingPersistence), std::runtime_error);
+  keys(u"1");
+  scheduler.advance(std::chrono::milliseconds(400));
+  EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace numeryx

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "state/text/normalize/normalize.h"
+
+namespace numeryx {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Normalised input lines as the engine evaluates them.
+class NormalizeEvaluation : public ::testing::Test {
+ protected:
+  double evaluate(std::u16string_view input, AngleMode angle = AngleMode::deg,
+                  NumberBase base = NumberBase::dec) {
+    const ExpressionEngine engine(angle, variables_, random_, {}, false);
+    return engine.evaluate(normalize(input, base, angle));
+  }
+
+  Complex evaluateComplex(std::u16string_view input) {
+    const ExpressionEngine engine(AngleMode::rad, variables_, random_, {}, false);
+    return engine.evaluateComplex(normalize(input, NumberBase::dec, AngleMode::rad));
+  }
+
+  VariableMap variables_{{u"x", 2}, {u"y", 3}, {u"ans", 0}};
+  RandomSource random_{7};
+};
+
+TEST_F(NormalizeEvaluation, KeypadLinesEvaluate) {
+  struct Case {
+    const char16_t* input;
+    double value;
+  };
+  const Case cases[] = {
+      {u"5 nCr 2", 10},        {u"sum(k^2,k,1,10)", 385},
+      {u"Σ(k=1,10,k^2)", 385}, {u"logBASE(8,2)", 3},
+      {u"5 °F►°C", -15},       {u"3⎵1/2", 3.5},
+      {u"mfrac(1,1,2)", 1.5},  {u"50%", 0.5},
+      {u"ⁿ√(3,8)", 2},         {u"2(3)x", 12},
+      {u"E2+1", 101},          {u"frac(1,2)+mfrac(1,1,2)", 2},
+      {u"sin⁻¹(0.5)", 30},     {u"(1+2", 3},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(evaluate(c.input), c.value, 1e-12);
+}
+
+TEST_F(NormalizeEvaluation, FractionsDivideAndRaiseAsAWhole) {
+  EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)/frac(4,9)"), 1.5);
+  EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)^2"), 4.0 / 9);
+  EXPECT_DOUBLE_EQ(evaluate(u"12/frac(3,4)"), 16);
+}
+
+TEST_F(NormalizeEvaluation, AnglesInDegreesMinutesSecondsAndUnitLetters) {
+  EXPECT_NEAR(evaluate(u"30°15'30\""), 30.258333333333333, 1e-12);
+  EXPECT_NEAR(evaluate(u"sin(30°)", AngleMode::rad), 0.5, 1e-15);
+  EXPECT_NEAR(evaluate(u"sin(30°)", AngleMode::grad), 0.5, 1e-15);
+  EXPECT_NEAR(evaluate(u"(π/2)r"), 90, 1e-12);
+  EXPECT_NEAR(evaluate(u"π/2r"), kPi * kPi / 360, 1e-15);
+  EXPECT_NEAR(evaluate(u"100g"), 90, 1e-12);
+  EXPECT_NEAR(evaluate(u"100g", AngleMode::rad), kPi / 2, 1e-15);
+  EXPECT_NEAR(evaluate(u"sin(2r)", AngleMode::deg), std::sin(2.0), 1e-15);
+}
+
+TEST_F(NormalizeEvaluation, PiMultipliesItsNeighbours) {
+  EXPECT_DOUBLE_EQ(evaluate(u"xπ"), 2 * kPi);
+  EXPECT_DOUBLE_EQ(evaluate(u"πy"), 3 * kPi);
+  EXPECT_DOUBLE_EQ(evaluate(u"ππ"), kPi * kPi);
+  EXPECT_DOUBLE_EQ(evaluate(u"3!π"), 6 * kPi);
+  const Complex euler = evaluateComplex(u"e^(iπ)");
+  EXPECT_NEAR(euler.re, -1, 1e-15);
+  EXPECT_NEAR(euler.im, 0, 1e-15);
+}
+
+TEST_F(NormalizeEvaluation, ConstantTokenInHexModeIsTheConstant) {
+  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF", AngleMode::deg, NumberBase::hex), 96485.3399);
+  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF+F", AngleMode::deg, NumberBase::hex), 96500.3399);
+}
+
+TEST_F(NormalizeEvaluation, DocumentedOdditiesStayErrors) {
+  try {
+    evaluate(u"sin(30) nCr 2");
+    FAIL() << "no error";
+  } catch (const EvalError& e) {
+    EXPECT_EQ(e.message(), u"Unbekannte Funktion: sinnCr");
+  }
+  EXPECT_THROW(evaluate(u"Σ(x=▯,▯,▯)"), EvalError);
+  EXPECT_THROW(evaluate(u"(1+2))"), EvalError);
+}
+
+}  // namespace
+}  // namespace numeryx

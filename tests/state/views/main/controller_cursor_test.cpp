@@ -1,0 +1,133 @@
+// The cases of docs/input-line.md.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/state/controller/controller_test_support.h"
+
+namespace numeryx {
+namespace {
+
+struct MoveCase {
+  const char* name;
+  std::u16string text;
+  int cursor;
+  std::u16string_view keys;
+  int cursorAfter;
+  bool classicMode = false;
+};
+
+class CursorTest : public ControllerTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(CursorTest, KeysMoveTheCursor) {
+  const MoveCase& c = GetParam();
+  if (c.classicMode) classic();
+  line(c.text, c.cursor);
+  keys(c.keys);
+  EXPECT_EQ(state().cursor, c.cursorAfter);
+  EXPECT_EQ(state().input, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorTest,
+    ::testing::Values(
+        MoveCase{"LeftAtTheStartStays", u"12", 0, u"left", 0},
+        MoveCase{"RightAtTheEndStays", u"12", 2, u"right", 2},
+        MoveCase{"RightEntersAnEmptyNumerator", u"frac(▯,▯)", 0, u"right", 5},
+        MoveCase{"RightGoesToTheEmptyDenominator", u"frac(▯,▯)", 0, u"right right", 7},
+        MoveCase{"RightLeavesTheFraction", u"frac(▯,▯)", 0, u"right right right", 9},
+        MoveCase{"LeftFromDenominatorToEmptyNumerator", u"frac(▯,▯)", 7, u"left", 5},
+        MoveCase{"LeftLeavesTheFraction", u"frac(▯,▯)", 7, u"left left", 0},
+        MoveCase{"RightFromNumeratorEnd", u"frac(12,3)", 7, u"right", 8},
+        MoveCase{"LeftFromDenominatorStart", u"frac(12,3)", 8, u"left", 7},
+        MoveCase{"LeftIntoAFractionFromBehind", u"frac(12,3)", 10, u"left", 9},
+        MoveCase{"MixedFractionPartToPart", u"mfrac(1,▯,3)", 0, u"right right right", 8},
+        MoveCase{"MixedFractionLeftToFilledWhole", u"mfrac(1,▯,3)", 8, u"left", 7},
+        MoveCase{"LeftOutOfAnExponent", u"5^2", 3, u"left", 2},
+        MoveCase{"LeftJumpsInFrontOfTheBase", u"5^2", 3, u"left left", 0},
+        MoveCase{"RightJumpsOverTheCaret", u"5^2", 0, u"right", 2},
+        MoveCase{"SumLeftAtTheFirstSlotStays", u"Σ(x=1,10,x)", 4, u"left", 4},
+        MoveCase{"SumRightToTheNextSlot", u"Σ(x=1,10,x)", 5, u"right", 6},
+        MoveCase{"SumRightLeavesAfterTheBody", u"Σ(x=1,10,x)", 10, u"right", 11},
+        MoveCase{"SumLeftToThePreviousSlotEnd", u"Σ(x=1,10,x)", 9, u"left", 8},
+        MoveCase{"SumEnteredFromTheLeftSnapsToASlot", u"Σ(x=1,10,x)", 1, u"right", 4},
+        MoveCase{"AbsoluteValueRightLeaves", u"abs(▯)", 4, u"right", 6},
+        MoveCase{"AbsoluteValueLeftLeaves", u"abs(▯)", 4, u"left", 0},
+        // Inside an absolute value a nested fraction still moves part to part, and the
+        // cursor never stops inside a fraction's opening text.
+        MoveCase{"AbsoluteValueStepsIntoANestedNumerator", u"abs(2frac(1,2))", 5, u"right", 10},
+        MoveCase{"AbsoluteValueNestedNumeratorLeft", u"abs(2frac(1,2))", 10, u"left", 5},
+        MoveCase{"ClassicAbsIsPlainText", u"abs(1)", 4, u"left", 3, true},
+        MoveCase{"UpFromDenominatorToFilledNumerator", u"frac(12,3)", 9, u"up", 7},
+        MoveCase{"UpToAnEmptyNumeratorStart", u"frac(▯,3)", 8, u"up", 5},
+        MoveCase{"DownFromNumeratorToDenominatorStart", u"frac(12,34)", 6, u"down", 8},
+        MoveCase{"MixedUpFromDenominatorToEmptyNumerator", u"mfrac(1,▯,3)", 11, u"up", 8},
+        MoveCase{"MixedUpFromNumeratorToWhole", u"mfrac(1,▯,3)", 8, u"up", 7},
+        MoveCase{"MixedDownFromWholeToNumerator", u"mfrac(1,▯,3)", 7, u"down", 8},
+        MoveCase{"MixedDownFromNumeratorToDenominator", u"mfrac(1,▯,3)", 8, u"down", 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, RightAtTheEndAndOutOfATemplateMarksTheExit) {
+  line(u"12");
+  keys(u"right");
+  EXPECT_TRUE(state().exitedExp);
+  line(u"Σ(x=1,10,x)", 10);
+  keys(u"right");
+  EXPECT_TRUE(state().exitedExp);
+  keys(u"left");
+  EXPECT_FALSE(state().exitedExp);
+}
+
+struct DeleteCase {
+  const char* name;
+  std::u16string text;
+  int cursor;
+  std::u16string after;
+  int cursorAfter;
+};
+
+class DeleteTest : public ControllerTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteTest, DeleteRemovesBeforeTheCursor) {
+  const DeleteCase& c = GetParam();
+  line(c.text, c.cursor);
+  keys(u"delete");
+  EXPECT_EQ(state().input, c.after);
+  EXPECT_EQ(state().cursor, c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteTest,
+    ::testing::Values(DeleteCase{"OneCharacter", u"123", 2, u"13", 1},
+                      DeleteCase{"NothingAtTheStart", u"123", 0, u"123", 0},
+                      DeleteCase{"EmptyExponentWithItsCaret", u"5^▯", 2, u"5", 1},
+                      DeleteCase{"WholePhysicalConstant", u"2+\u200Dme", 5, u"2+", 2},
+                      DeleteCase{"ConstantWithGreekLetters", u"\u200Dε0", 3, u"", 0},
+                      DeleteCase{"SumSlotKeepsAPlaceholder", u"Σ(x=1,10,5)", 10, u"Σ(x=1,10,▯)", 9},
+                      DeleteCase{"SumSlotStartIsKept", u"Σ(x=1,10,5)", 9, u"Σ(x=1,10,5)", 9},
+                      DeleteCase{"SumSlotLongerContent", u"Σ(x=1,10,52)", 11, u"Σ(x=1,10,5)", 10},
+                      DeleteCase{"FractionSeparatorIsPlainText", u"frac(1,2)", 7, u"frac(12)", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, UpAndDownSelectHistoryEntriesWithinTheHistory) {
+  line(u"1");
+  keys(u"enter");
+  line(u"2");
+  keys(u"enter clear clear");
+  ASSERT_EQ(state().hiddenHistory, 2);
+  keys(u"up");
+  EXPECT_EQ(state().recallIndex, 1);
+  EXPECT_EQ(state().hiddenHistory, 0);
+  keys(u"up up up");
+  EXPECT_EQ(state().recallIndex, 2);
+  keys(u"down down down");
+  EXPECT_EQ(state().recallIndex, 0);
+}
+
+TEST_F(ControllerTest, UpWithoutHistoryChangesNothing) {
+  keys(u"up");
+  EXPECT_EQ(state().recallIndex, 0);
+}
+
+}  // namespace
+}  // namespace numeryx

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/state/controller/controller_test_support.h"
+
+namespace numeryx {
+namespace {
+
+struct EditCase {
+  const char* name;
+  std::u16string before;
+  int cursor;
+  std::u16string_view keys;
+  std::u16string after;
+  int cursorAfter;
+  bool classicMode = false;
+};
+
+class EditingTest : public ControllerTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditingTest, KeysEditTheLine) {
+  const EditCase& c = GetParam();
+  if (c.classicMode) classic();
+  line(c.before, c.cursor);
+  keys(c.keys);
+  EXPECT_EQ(state().input, c.after);
+  EXPECT_EQ(state().cursor, c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditingTest,
+    ::testing::Values(
+        EditCase{"OverwriteReplacesTheCharacterUnderTheCursor", u"123", 1, u"9", u"193", 2},
+        EditCase{"InsertModeInserts", u"123", 1, u"2nd delete 9", u"1923", 2},
+        EditCase{"DigitAtAFractionCommaIsInserted", u"frac(1,2)", 6, u"5", u"frac(15,2)", 7},
+        EditCase{"DigitAtAFractionEndIsInserted", u"frac(1,2)", 8, u"5", u"frac(1,25)", 9},
+        EditCase{"DigitFillsASlot", u"frac(▯,▯)", 5, u"7", u"frac(7,▯)", 6},
+        EditCase{"TypingOverAnExpPowerReplacesIt", u"e^2+1", 0, u"5", u"5+1", 1},
+        // Overwrite keeps template openings and the "^" of powers intact.
+        EditCase{"OverwriteInsertsBeforeAFraction", u"frac(1,2)", 0, u"5", u"5frac(1,2)", 1},
+        EditCase{"OverwriteInsertsBeforeAnExponent", u"5^2", 1, u"3", u"53^2", 2},
+        EditCase{"ClassicOverwritesPlainText", u"5^2", 1, u"3", u"532", 2, true},
+        EditCase{"OperatorOnABlankLineTakesAns", u"", 0, u"+", u"ans+", 4},
+        EditCase{"NegIsAMinusWithoutAns", u"", 0, u"neg 2", u"-2", 2},
+        EditCase{"LiteralKeysInsertTheirText", u"", 0, u"lit:A 2nd 2 2nd .", u"AB,", 3},
+        EditCase{"FractionOnAnEmptyLine", u"", 0, u"frac", u"frac(▯,▯)", 5},
+        EditCase{"FractionTakesTheOperandBeforeIt", u"3+4", 3, u"frac", u"frac(3+4,▯)", 9},
+        EditCase{"FractionOperandStopsAtAnOpenParenthesis", u"(1+2", 4, u"frac", u"(frac(1+2,▯)",
+                 10},
+        // After an operator the operand is still to come: the fraction stands alone.
+        EditCase{"FractionAfterAnOperator", u"frac(1,3)+", 10, u"frac", u"frac(1,3)+frac(▯,▯)", 15},
+        EditCase{"ReciprocalAfterAnOperator", u"2*", 2, u"2nd frac", u"2*frac(1,ans)", 12},
+        EditCase{"FractionOnASlot", u"frac(▯,▯)", 7, u"frac", u"frac(▯,frac(▯,▯))", 12},
+        EditCase{"FifthNestedFractionIsRefused", u"", 0, u"frac frac frac frac frac",
+                 u"frac(frac(frac(frac(▯,▯),▯),▯),▯)", 20},
+        EditCase{"ClassicFractionIsASlash", u"3", 1, u"frac", u"3/", 2, true},
+        EditCase{"ReciprocalOfTheOperand", u"4", 1, u"2nd frac", u"frac(1,4)", 8},
+        EditCase{"ReciprocalOnAnEmptyLine", u"", 0, u"2nd frac", u"frac(1,ans)", 10},
+        EditCase{"ClassicReciprocal", u"4", 1, u"2nd frac", u"4^(-1)", 6, true},
+        EditCase{"MixedFraction", u"", 0, u"2nd 7", u"mfrac(▯,▯,▯)", 6},
+        EditCase{"ClassicMixedFractionMark", u"1", 1, u"2nd 7", u"1⎵", 2, true},
+        EditCase{"SquareRootOnASlot", u"frac(▯,▯)", 5, u"2nd square", u"frac(√(▯),▯)", 7},
+        EditCase{"NthRoot", u"", 0, u"2nd power", u"ⁿ√(▯,▯)", 3},
+        EditCase{"ClassicNthRootTakesAns", u"", 0, u"2nd power", u"ansˣ√", 5, true},
+        EditCase{"PowerAfterANumber", u"5", 1, u"power", u"5^▯", 2},
+        EditCase{"PowerOnAnEmptyLine", u"", 0, u"power", u"ans^▯", 4},
+        EditCase{"PowerOnASlotTakesAns", u"frac(2,▯)", 7, u"power", u"frac(2,ans^▯)", 11},
+        EditCase{"FifthPowerIsRefused", u"2", 1, u"power 2 power 2 power 2 power 2 power",
+                 u"2^2^2^2^2", 9},
+        EditCase{"SquareAfterANumber", u"3", 1, u"square", u"3^2", 3},
+        EditCase{"SquareOnAnEmptyLine", u"", 0, u"square", u"ans^2", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CycleCase {
+  const char* name;
+  std::u16string_view keys;
+  std::u16string after;
+  bool classicMode = false;
+};
+
+class CyclingTest : public ControllerTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(CyclingTest, RepeatedPressesReplaceTheirOwnText) {
+  const CycleCase& c = GetParam();
+  if (c.classicMode) classic();
+  keys(c.keys);
+  EXPECT_EQ(state().input, c.after);
+  EXPECT_EQ(state().cursor, static_cast<int>(c.after.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CyclingTest,
+    ::testing::Values(
+        CycleCase{"PiOnce", u"pi", u"π"}, CycleCase{"PiTwice", u"pi pi", u"e"},
+        CycleCase{"PiThrice", u"pi pi pi", u"i"}, CycleCase{"PiWraps", u"pi pi pi pi", u"π"},
+        CycleCase{"ArrowsForgetTheCycle", u"pi left right pi", u"ππ"},
+        CycleCase{"SinTwice", u"sin sin", u"sin⁻¹("},
+        CycleCase{"SinFourTimes", u"sin sin sin sin", u"sinh⁻¹("},
+        CycleCase{"SinWraps", u"sin sin sin sin sin", u"sin("},
+        CycleCase{"CosAfterSinStartsAnew", u"sin cos", u"sin(cos("},
+        CycleCase{"Exp", u"raw:expcycle raw:expcycle", u"10^"},
+        CycleCase{"ExpWraps", u"raw:expcycle raw:expcycle raw:expcycle", u"e^"},
+        CycleCase{"ClassicExp", u"raw:expcycle raw:expcycle", u"10^(", true},
+        CycleCase{"FactorialTakesAns", u"raw:factcycle", u"ans!"},
+        CycleCase{"FactorialToNcr", u"3 raw:factcycle raw:factcycle", u"3 nCr "},
+        CycleCase{"FactorialWraps", u"3 raw:factcycle raw:factcycle raw:factcycle raw:factcycle",
+                  u"3!"},
+        CycleCase{"VariablesNineTimes",
+                  u"raw:varcycle raw:varcycle raw:varcycle raw:varcycle "
+                  u"raw:varcycle raw:varcycle raw:varcycle raw:varcycle "
+                  u"raw:varcycle",
+                  u"x"},
+        CycleCase{"VariablesEightTimes",
+                  u"raw:varcycle raw:varcycle raw:varcycle raw:varcycle "
+                  u"raw:varcycle raw:varcycle raw:varcycle raw:varcycle",
+                  u"d"},
+        CycleCase{"VariableThenDigitThenVariable", u"raw:varcycle 2 raw:varcycle", u"x2x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, LnLogCyclesToTheBaseTemplateWithTheCursorOnTheBase) {
+  keys(u"raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"ln(");
+  EXPECT_EQ(state().cursor, 3);
+  keys(u"raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"log(");
+  EXPECT_EQ(state().cursor, 4);
+  keys(u"raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"log(▯,▯)");
+  EXPECT_EQ(state().cursor, 4);
+  keys(u"raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"ln(");
+  EXPECT_EQ(state().cursor, 3);
+}
+
+TEST_F(ControllerTest, ClassicLnLogEndsInLogBase) {
+  classic();
+  keys(u"2 + raw:lnlogcycle raw:lnlogcycle raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"2+logBASE(");
+  EXPECT_EQ(state().cursor, 10);
+}
+
+TEST_F(ControllerTest, RawKeyKeepsTheArmedShift) {
+  keys(u"2nd raw:lnlogcycle");
+  EXPECT_EQ(state().input, u"ln(");
+  EXPECT_TRUE(state().shift);
+  keys(u"sin");
+  EXPECT_EQ(state().input, u"ln(sin⁻¹(");
+  EXPECT_FALSE(state().shift);
+}
+
+TEST_F(ControllerTest, MenuTemplatesInBothModes) {
+  ControllerTestPeer::insertMathTemplate(controller, u'Σ');
+  EXPECT_EQ(state().input, u"Σ(x=▯,▯,▯)");
+  EXPECT_EQ(state().cursor, 4);
+  keys(u"1");
+  ControllerTestPeer::insertAbs(controller);
+  EXPECT_EQ(state().input, u"Σ(x=1abs(▯),▯,▯)");
+  EXPECT_EQ(state().cursor, 9);
+  classic();
+  line(u"");
+  ControllerTestPeer::insertMathTemplate(controller, u'Π');
+  ControllerTestPeer::insertAbs(controller);
+  EXPECT_EQ(state().input, u"prod(abs(");
+}
+
+TEST_F(ControllerTest, EditingEndsAHistorySelection) {
+  line(u"1");
+  keys(u"enter up");
+  ASSERT_EQ(state().recallIndex, 1);
+  keys(u"5");
+  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().input, u"5");
+}
+
+}  // namespace
+}  // namespace numeryx
