@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "state/format/number_format.h"
 #include "state/text/input_text.h"
 #include "state/text/normalize/normalize.h"
-#include "state/format/number_format.h"
 
 namespace {
 

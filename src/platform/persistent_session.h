@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/qtimer_save_scheduler.h"
-#include "state/persistence/calc_persistence.h"
 #include "state/controller/calculator_controller.h"
+#include "state/persistence/calc_persistence.h"
 #include "state/persistence/key_value_store.h"
 
 namespace numeryx {

@@ -76,7 +76,7 @@ MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cur
 void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
   const TextStyle normal = inColour(normal_, row.selected);
   const TextStyle small = inColour(small_, row.selected);
-  const DisplayMode mode = state.displayMode;
+  const DisplayMode mode = state.modes.displayMode;
   if (row.line.kind != LineKind::current) {
     row.first = plainLine(row.line.text, normal, small, mode);
     if (row.line.secondText) row.second = plainLine(*row.line.secondText, normal, small, mode);

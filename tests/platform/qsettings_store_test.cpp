@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/utf8.h"
-#include "tests/state/persistence/persisted_sample.h"
-#include "state/persistence/calc_persistence.h"
 #include "state/controller/calculator_controller.h"
+#include "state/persistence/calc_persistence.h"
+#include "tests/state/persistence/persisted_sample.h"
 
 namespace numeryx {
 namespace {
@@ -88,9 +88,9 @@ TEST_F(QSettingsStoreTest, ADamagedHandEditedFileLoadsWhatIsValid) {
   CalculatorController controller(1);
   loadFile(controller);
   const CalculatorState& state = controller.state();
-  EXPECT_EQ(state.angleMode, AngleMode::deg);
-  EXPECT_EQ(state.notationMode, NotationMode::eng);
-  EXPECT_EQ(state.fixDigits, -1);
+  EXPECT_EQ(state.modes.angleMode, AngleMode::deg);
+  EXPECT_EQ(state.modes.notationMode, NotationMode::eng);
+  EXPECT_EQ(state.modes.fixDigits, -1);
   EXPECT_EQ(state.vars.find(u"x"), 4);
   EXPECT_EQ(state.vars.find(u"y"), 0);
   EXPECT_TRUE(state.history.empty());

@@ -142,7 +142,7 @@ class CalculatorDisplayTest : public QObject {
     const double digits = fonts.get(partSize, 700).metrics.horizontalAdvance(QStringLiteral("222"));
     QVERIFY(longestInkRun(image, rowPixels) >= int(0.9 * digits * kPixelRatio));
 
-    state.displayMode = DisplayMode::classic;
+    state.modes.displayMode = DisplayMode::classic;
     const Rendered flat = renderMainView(state);
     QVERIFY(longestInkRun(flat.image, rowPixels) < int(0.9 * digits * kPixelRatio));
   }

@@ -48,15 +48,17 @@ std::u16string_view baseToken(NumberBase base) {
 
 std::u16string statusBarText(const CalculatorState& state) {
   std::u16string fix;
-  if (state.fixDigits >= 0 && state.fixDigits <= 9) {
+  if (state.modes.fixDigits >= 0 && state.modes.fixDigits <= 9) {
     fix = u"FIX ";
-    fix += static_cast<char16_t>(u'0' + state.fixDigits);
+    fix += static_cast<char16_t>(u'0' + state.modes.fixDigits);
   }
-  const std::u16string_view tokens[] = {
-      state.shift ? u"2ND" : u"",        state.stoPending ? u"STO" : u"",
-      state.insertMode ? u"INS" : u"",   angleToken(state.angleMode),
-      notationToken(state.notationMode), fix,
-      baseToken(state.numberBase)};
+  const std::u16string_view tokens[] = {state.shift ? u"2ND" : u"",
+                                        state.stoPending ? u"STO" : u"",
+                                        state.insertMode ? u"INS" : u"",
+                                        angleToken(state.modes.angleMode),
+                                        notationToken(state.modes.notationMode),
+                                        fix,
+                                        baseToken(state.modes.numberBase)};
   std::u16string text;
   for (std::u16string_view token : tokens) {
     if (token.empty()) continue;

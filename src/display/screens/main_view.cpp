@@ -123,7 +123,7 @@ MainViewRows buildMainViewRows(const CalculatorState& state) {
   rows.firstRowOfEntry.assign(entries, -1);
   const auto add = [&](DisplayLine line, int historyIndex) {
     line.historyIndex = historyIndex;
-    line.units = lineHasFrac(line, state.displayMode) ? kFracRowUnits : kPlainRowUnits;
+    line.units = lineHasFrac(line, state.modes.displayMode) ? kFracRowUnits : kPlainRowUnits;
     rows.lines.push_back(std::move(line));
   };
   for (int index = shown - 1; index >= 0; --index) {

@@ -19,10 +19,12 @@ bool isBlank(std::u16string_view text) {
 UserFunctionMap CalculatorController::userFunctions() const {
   UserFunctionMap functions;
   if (!isBlank(state_.funcF)) {
-    functions.emplace(u"f", normalize(state_.funcF, state_.numberBase, state_.angleMode));
+    functions.emplace(u"f",
+                      normalize(state_.funcF, state_.modes.numberBase, state_.modes.angleMode));
   }
   if (!isBlank(state_.funcG)) {
-    functions.emplace(u"g", normalize(state_.funcG, state_.numberBase, state_.angleMode));
+    functions.emplace(u"g",
+                      normalize(state_.funcG, state_.modes.numberBase, state_.modes.angleMode));
   }
   return functions;
 }
@@ -70,12 +72,9 @@ void CalculatorController::detachSaving() {
 }
 
 void CalculatorController::restoreModes(const ModeSettings& modes) {
-  state_.angleMode = modes.angleMode;
-  state_.notationMode = modes.notationMode;
-  if (modes.fixDigits >= -1 && modes.fixDigits <= 9) state_.fixDigits = modes.fixDigits;
-  state_.numberBase = modes.numberBase;
-  state_.displayMode = modes.displayMode;
-  state_.complexMode = modes.complexMode;
+  const int fixDigits = state_.modes.fixDigits;
+  state_.modes = modes;
+  if (modes.fixDigits < -1 || modes.fixDigits > 9) state_.modes.fixDigits = fixDigits;
   notifyListeners();
 }
 

@@ -14,10 +14,10 @@
 #include "engine/variable_map.h"
 #include "state/controller/calculator_state.h"
 #include "state/controller/controller_types.h"
-#include "state/format/exact_forms.h"
 #include "state/controller/key_table.h"
-#include "state/views/main/line_evaluation.h"
+#include "state/format/exact_forms.h"
 #include "state/persistence/save_scheduler.h"
+#include "state/views/main/line_evaluation.h"
 
 namespace numeryx {
 
@@ -38,10 +38,7 @@ class CalculatorController {
   CalculatorController& operator=(const CalculatorController&) = delete;
 
   const CalculatorState& state() const { return state_; }
-  ModeSettings modes() const {
-    return {state_.angleMode,  state_.notationMode, state_.fixDigits,
-            state_.numberBase, state_.displayMode,  state_.complexMode};
-  }
+  const ModeSettings& modes() const { return state_.modes; }
   std::deque<HistoryEntry> history() const { return state_.history; }
   VariableMap variables() const { return state_.vars; }
   // "f" and "g" in engine syntax; a blank function is left out.

@@ -27,12 +27,7 @@ struct CalculatorState {
   VariableMap vars{{u"x", 0}, {u"y", 0}, {u"z", 0}, {u"t", 0},  {u"a", 0},
                    {u"b", 0}, {u"c", 0}, {u"d", 0}, {u"ans", 0}};
 
-  AngleMode angleMode = AngleMode::deg;
-  NotationMode notationMode = NotationMode::norm;
-  NumberBase numberBase = NumberBase::dec;
-  DisplayMode displayMode = DisplayMode::folio;
-  ComplexMode complexMode = ComplexMode::real;
-  int fixDigits = -1;  // 0..9 fixed decimals; -1 is FLOAT
+  ModeSettings modes;
   CalcTheme theme = CalcTheme::ql;
 
   bool shift = false;                          // 2nd is armed

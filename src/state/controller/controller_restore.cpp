@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "state/persistence/calc_persistence.h"
 #include "state/controller/calculator_controller.h"
+#include "state/persistence/calc_persistence.h"
 
 namespace numeryx {
 

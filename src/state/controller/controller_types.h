@@ -52,6 +52,8 @@ struct ModeSettings {
   NumberBase numberBase = NumberBase::dec;
   DisplayMode displayMode = DisplayMode::folio;
   ComplexMode complexMode = ComplexMode::real;
+
+  friend bool operator==(const ModeSettings&, const ModeSettings&) = default;
 };
 
 }  // namespace numeryx

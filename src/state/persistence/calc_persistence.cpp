@@ -11,8 +11,8 @@
 
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
-#include "state/format/ecma_number_format.h"
 #include "state/controller/enum_names.h"
+#include "state/format/ecma_number_format.h"
 
 namespace numeryx {
 namespace {
@@ -194,12 +194,12 @@ bool CalcPersistence::save(const CalculatorController& controller) {
     store_.setText(key, fromUtf8(name));
   };
   store_.setInteger(kFormatKey, kFormat);
-  setName(kAngleKey, enumName(state.angleMode, kAngleModeNames));
-  setName(kNotationKey, enumName(state.notationMode, kNotationModeNames));
-  setName(kBaseKey, enumName(state.numberBase, kNumberBaseNames));
-  setName(kDisplayKey, enumName(state.displayMode, kDisplayModeNames));
-  setName(kComplexKey, enumName(state.complexMode, kComplexModeNames));
-  store_.setInteger(kFloatKey, state.fixDigits);
+  setName(kAngleKey, enumName(state.modes.angleMode, kAngleModeNames));
+  setName(kNotationKey, enumName(state.modes.notationMode, kNotationModeNames));
+  setName(kBaseKey, enumName(state.modes.numberBase, kNumberBaseNames));
+  setName(kDisplayKey, enumName(state.modes.displayMode, kDisplayModeNames));
+  setName(kComplexKey, enumName(state.modes.complexMode, kComplexModeNames));
+  store_.setInteger(kFloatKey, state.modes.fixDigits);
   store_.setText(kVarsKey, fromUtf8(varsJson(state.vars)));
   store_.setText(kHistoryKey, fromUtf8(historyJson(state.history)));
   for (std::size_t list = 0; list < kListKeys.size(); ++list) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "display/frame/error_screen.h"
-#include "display/screens/main_view_metrics.h"
 #include "display/frame/status_bar.h"
+#include "display/screens/main_view_metrics.h"
 
 namespace numeryx {
 namespace {
@@ -15,27 +15,27 @@ TEST(StatusBar, TokensInTheirOrder) {
   EXPECT_EQ(statusBarText(state), u"DEG");
 
   state.shift = true;
-  state.angleMode = AngleMode::rad;
-  state.notationMode = NotationMode::sci;
-  state.fixDigits = 3;
-  state.numberBase = NumberBase::hex;
+  state.modes.angleMode = AngleMode::rad;
+  state.modes.notationMode = NotationMode::sci;
+  state.modes.fixDigits = 3;
+  state.modes.numberBase = NumberBase::hex;
   EXPECT_EQ(statusBarText(state), u"2ND RAD SCI FIX 3 H");
 
   state = CalculatorState{};
   state.stoPending = true;
   state.insertMode = true;
-  state.angleMode = AngleMode::grad;
-  state.notationMode = NotationMode::eng;
-  state.fixDigits = 0;
-  state.numberBase = NumberBase::oct;
+  state.modes.angleMode = AngleMode::grad;
+  state.modes.notationMode = NotationMode::eng;
+  state.modes.fixDigits = 0;
+  state.modes.numberBase = NumberBase::oct;
   // Neither the display mode nor the complex mode has a token.
-  state.displayMode = DisplayMode::classic;
-  state.complexMode = ComplexMode::polar;
+  state.modes.displayMode = DisplayMode::classic;
+  state.modes.complexMode = ComplexMode::polar;
   EXPECT_EQ(statusBarText(state), u"STO INS GRAD ENG FIX 0 O");
 
   state = CalculatorState{};
-  state.numberBase = NumberBase::bin;
-  state.fixDigits = 12;  // not a FIX setting
+  state.modes.numberBase = NumberBase::bin;
+  state.modes.fixDigits = 12;  // not a FIX setting
   EXPECT_EQ(statusBarText(state), u"DEG B");
 }
 

@@ -150,7 +150,7 @@ TEST(MainView, FractionRowsAreTallerOnlyInTheTwoDimensionalMode) {
   EXPECT_EQ(view.rows[2].line.units, 2);
   EXPECT_EQ(view.emptyUnits, 0);
 
-  state.displayMode = DisplayMode::classic;
+  state.modes.displayMode = DisplayMode::classic;
   view = mainView(state);
   EXPECT_EQ(view.rows.size(), 4u);
   for (const MainViewRow& row : view.rows) EXPECT_EQ(row.line.units, 2);

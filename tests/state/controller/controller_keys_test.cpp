@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/state/controller/controller_test_support.h"
 #include "state/persistence/save_scheduler.h"
+#include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
 namespace {

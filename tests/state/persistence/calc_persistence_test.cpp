@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "state/persistence/save_scheduler.h"
+#include "state/text/text_concat.h"
 #include "tests/state/controller/controller_test_support.h"
 #include "tests/state/persistence/memory_store.h"
 #include "tests/state/persistence/persisted_sample.h"
-#include "state/persistence/save_scheduler.h"
-#include "state/text/text_concat.h"
 
 namespace numeryx {
 namespace {
@@ -143,11 +143,11 @@ const DamagedCase kDamagedCases[] = {
       {"calc_complex", u"imag"},
       {"calc_theme", u"dark"}},
      [](CalculatorState& s) {
-       s.angleMode = AngleMode::deg;
-       s.notationMode = NotationMode::norm;
-       s.numberBase = NumberBase::dec;
-       s.displayMode = DisplayMode::folio;
-       s.complexMode = ComplexMode::real;
+       s.modes.angleMode = AngleMode::deg;
+       s.modes.notationMode = NotationMode::norm;
+       s.modes.numberBase = NumberBase::dec;
+       s.modes.displayMode = DisplayMode::folio;
+       s.modes.complexMode = ComplexMode::real;
        s.theme = CalcTheme::ql;
      }},
     {"AWrongTypeIsSkippedAndTheLaterKeysStillLoad",
@@ -164,13 +164,13 @@ const DamagedCase kDamagedCases[] = {
      }},
     {"FloatOutsideItsRangeIsFloat",
      {{"calc_float", std::int64_t{10}}},
-     [](CalculatorState& s) { s.fixDigits = -1; }},
+     [](CalculatorState& s) { s.modes.fixDigits = -1; }},
     {"FloatBelowItsRangeIsFloat",
      {{"calc_float", std::int64_t{-2}}},
-     [](CalculatorState& s) { s.fixDigits = -1; }},
+     [](CalculatorState& s) { s.modes.fixDigits = -1; }},
     {"FloatInRangeApplies",
      {{"calc_float", std::int64_t{9}}},
-     [](CalculatorState& s) { s.fixDigits = 9; }},
+     [](CalculatorState& s) { s.modes.fixDigits = 9; }},
     {"VarsSetOnlyKnownNamesAndSkipNonNumbers",
      {{"calc_vars", u"{\"x\":2,\"q\":5,\"y\":\"1\",\"z\":null,\"t\":[1],\"a\":-0.5e1}"}},
      [](CalculatorState& s) {

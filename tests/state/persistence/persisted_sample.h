@@ -39,12 +39,7 @@ inline void restorePersistedSample(CalculatorController& controller) {
 
 inline void expectSamePersistedState(const CalculatorState& actual,
                                      const CalculatorState& expected) {
-  EXPECT_EQ(actual.angleMode, expected.angleMode);
-  EXPECT_EQ(actual.notationMode, expected.notationMode);
-  EXPECT_EQ(actual.numberBase, expected.numberBase);
-  EXPECT_EQ(actual.displayMode, expected.displayMode);
-  EXPECT_EQ(actual.complexMode, expected.complexMode);
-  EXPECT_EQ(actual.fixDigits, expected.fixDigits);
+  EXPECT_EQ(actual.modes, expected.modes);
   EXPECT_TRUE(actual.vars == expected.vars);
   EXPECT_EQ(actual.history, expected.history);
   EXPECT_EQ(actual.dataLists, expected.dataLists);

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "state/format/unit_conversions.h"
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/text_concat.h"
 #include "state/text/text_scan.h"
-#include "state/format/unit_conversions.h"
 
 namespace numeryx::normalization {
 namespace {

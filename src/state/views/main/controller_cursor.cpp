@@ -67,7 +67,7 @@ void CalculatorController::moveCursor(int delta) {
 }
 
 bool CalculatorController::moveInsideAbs(int delta, int& p) const {
-  if (state_.displayMode != DisplayMode::folio) return false;
+  if (state_.modes.displayMode != DisplayMode::folio) return false;
   const std::u16string_view text = state_.input;
   const auto abs = findEnclosingAbs(text, p);
   if (!abs) return false;
@@ -215,7 +215,7 @@ void CalculatorController::backspace() {
   if (cursor == 0) return;
   const std::u16string_view text = state_.input;
   const int size = static_cast<int>(text.size());
-  if (state_.displayMode == DisplayMode::folio && cursor < size && text[cursor] == kSlot &&
+  if (state_.modes.displayMode == DisplayMode::folio && cursor < size && text[cursor] == kSlot &&
       text[cursor - 1] == u'^') {
     replaceRange(cursor - 1, 2, u"");
     cursor -= 1;

@@ -63,7 +63,7 @@ void CalculatorController::cyclePiEI() {
 void CalculatorController::cycleExpTen() {
   static const std::vector<std::u16string> folio{u"e^", u"10^"};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
-  const auto& entries = state_.displayMode == DisplayMode::classic ? classic : folio;
+  const auto& entries = state_.modes.displayMode == DisplayMode::classic ? classic : folio;
   cycleThrough(entries, {state_.expCycleText, state_.expCycleCursor},
                [&] { insert(entries.front()); });
 }
@@ -82,7 +82,8 @@ void CalculatorController::cycleVariable() {
 }
 
 void CalculatorController::cycleLnLog() {
-  const auto& entries = state_.displayMode == DisplayMode::classic ? kLnLogClassic : kLnLogFolio;
+  const auto& entries =
+      state_.modes.displayMode == DisplayMode::classic ? kLnLogClassic : kLnLogFolio;
   const std::u16string_view input = state_.input;
   const int start = state_.lnLogCycleStart;
   const bool valid =

@@ -83,7 +83,7 @@ bool CalculatorController::overwriteIsBlocked() const {
   if (const auto frac = findEnclosingFrac(input, p)) {
     if (p == frac->comma || p == frac->end) return true;
   }
-  if (state_.displayMode == DisplayMode::folio) {
+  if (state_.modes.displayMode == DisplayMode::folio) {
     const char16_t under = input[static_cast<std::size_t>(p)];
     if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
   }
@@ -113,12 +113,12 @@ void CalculatorController::insertSquare() {
 }
 
 bool CalculatorController::templateLimitReached() const {
-  return state_.displayMode == DisplayMode::folio &&
+  return state_.modes.displayMode == DisplayMode::folio &&
          currentMathTemplateDepth(state_.input, state_.cursor) >= kMaxNesting;
 }
 
 void CalculatorController::insertFrac() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insert(u"/");
     return;
   }
@@ -143,7 +143,7 @@ void CalculatorController::insertFrac() {
 }
 
 void CalculatorController::insertReciprocal() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insertAnsIfNeeded();
     insert(u"^(-1)");
     return;
@@ -169,7 +169,7 @@ void CalculatorController::insertReciprocal() {
 }
 
 void CalculatorController::insertMixedFrac() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     beginEdit();
     replaceRange(state_.cursor, 0, u"⎵");
     state_.cursor += 1;
@@ -181,7 +181,7 @@ void CalculatorController::insertMixedFrac() {
 }
 
 void CalculatorController::insertSqrt() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insert(u"√(");
     return;
   }
@@ -191,7 +191,7 @@ void CalculatorController::insertSqrt() {
 }
 
 void CalculatorController::insertNthRoot() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insertAnsIfNeeded();
     insert(u"ˣ√");
     return;
@@ -202,7 +202,7 @@ void CalculatorController::insertNthRoot() {
 }
 
 void CalculatorController::insertPower() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insertAnsIfNeeded();
     insert(u"^");
     return;
@@ -220,7 +220,7 @@ void CalculatorController::insertPower() {
 }
 
 void CalculatorController::insertMathTemplate(char16_t symbol) {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     const std::u16string_view call = symbol == u'Σ' ? u"sum(" : u"prod(";
     beginEdit();
     replaceRange(state_.cursor, 0, call);
@@ -233,7 +233,7 @@ void CalculatorController::insertMathTemplate(char16_t symbol) {
 }
 
 void CalculatorController::insertAbs() {
-  if (state_.displayMode == DisplayMode::classic) {
+  if (state_.modes.displayMode == DisplayMode::classic) {
     insert(u"abs(");
     return;
   }

@@ -30,9 +30,9 @@ std::u16string_view trimmed(std::u16string_view text) {
 }  // namespace
 
 LineSettings CalculatorController::lineSettings() const {
-  return {state_.angleMode, state_.numberBase, state_.complexMode,
-          state_.displayMode == DisplayMode::classic,
-          FormatOptions{state_.notationMode, state_.fixDigits}};
+  return {state_.modes.angleMode, state_.modes.numberBase, state_.modes.complexMode,
+          state_.modes.displayMode == DisplayMode::classic,
+          FormatOptions{state_.modes.notationMode, state_.modes.fixDigits}};
 }
 
 void CalculatorController::evaluateAndPush() {

@@ -11,14 +11,15 @@ double CalculatorController::ans() const {
 }
 
 void CalculatorController::toggleExactDecimal() {
-  applyToggle(numeryx::toggleExactDecimal({state_.result, state_.exactForm, state_.showMixed},
-                                          ans(),
-                                          FormatOptions{state_.notationMode, state_.fixDigits}));
+  applyToggle(numeryx::toggleExactDecimal(
+      {state_.result, state_.exactForm, state_.showMixed}, ans(),
+      FormatOptions{state_.modes.notationMode, state_.modes.fixDigits}));
 }
 
 void CalculatorController::toggleFracDec() {
-  applyToggle(numeryx::toggleFracDec({state_.result, state_.exactForm, state_.showMixed}, ans(),
-                                     FormatOptions{state_.notationMode, state_.fixDigits}));
+  applyToggle(
+      numeryx::toggleFracDec({state_.result, state_.exactForm, state_.showMixed}, ans(),
+                             FormatOptions{state_.modes.notationMode, state_.modes.fixDigits}));
 }
 
 void CalculatorController::toggleFracMixed() {

@@ -6,8 +6,8 @@
 #include "engine/expression_engine.h"
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
-#include "state/text/normalize/normalize.h"
 #include "state/format/number_format.h"
+#include "state/text/normalize/normalize.h"
 #include "state/text/text_concat.h"
 
 namespace numeryx {
@@ -63,9 +63,9 @@ void CalculatorController::commitStoMode() {
   double value = 0;
   try {
     const std::u16string text = normalize(std::u16string_view(state_.input).substr(0, arrow),
-                                          state_.numberBase, state_.angleMode);
-    const ExpressionEngine engine(state_.angleMode, state_.vars, random_, userFunctions(),
-                                  state_.displayMode == DisplayMode::classic);
+                                          state_.modes.numberBase, state_.modes.angleMode);
+    const ExpressionEngine engine(state_.modes.angleMode, state_.vars, random_, userFunctions(),
+                                  state_.modes.displayMode == DisplayMode::classic);
     value = engine.evaluate(text);
   } catch (const CalcError& error) {
     state_.errorMessage = error.message();
@@ -78,7 +78,8 @@ void CalculatorController::commitStoMode() {
   }
   state_.vars.set(*state_.stoTarget, value);
   state_.vars.set(u"ans", value);
-  state_.result = formatNumber(value, FormatOptions{state_.notationMode, state_.fixDigits});
+  state_.result =
+      formatNumber(value, FormatOptions{state_.modes.notationMode, state_.modes.fixDigits});
   // The stored value has no exact form of its own; an older one would make the toggles
   // show a different number.
   state_.exactForm.reset();
