@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "screens/keypad_keys.h"
-#include "screens/result_plain_text.h"
 #include "screens/themes.h"
 #include "screens/window_layout.h"
+#include "state/format/result_plain_text.h"
 #include "widgets/soft_shadow.h"
 
 namespace numeryx {

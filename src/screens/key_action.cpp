@@ -8,7 +8,7 @@ QString qs(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<detail::HistoryItem> entryFor(const KeySpec& key) {
+std::optional<detail::HistoryItem> entryFor(const KeyDefinition& key) {
   if (key.logLabel.empty()) return std::nullopt;
   return detail::HistoryItem{qs(key.logLabel), qs(key.logSecond),
                              key.kind == ButtonStyleKind::enter, key.kind};
@@ -16,7 +16,7 @@ std::optional<detail::HistoryItem> entryFor(const KeySpec& key) {
 
 }  // namespace
 
-KeyAction tapAction(const KeySpec& key, bool shift) {
+KeyAction tapAction(const KeyDefinition& key, bool shift) {
   if (shift) {
     switch (key.shiftTap) {
       case ShiftTap::togglePanel:
@@ -32,13 +32,13 @@ KeyAction tapAction(const KeySpec& key, bool shift) {
   return {KeyAction::Kind::send, key.tapId, key.tapRaw, entryFor(key)};
 }
 
-KeyAction holdAction(const KeySpec& key, bool shift) {
+KeyAction holdAction(const KeyDefinition& key, bool shift) {
   if (key.holdId.empty()) return tapAction(key, shift);
   return {KeyAction::Kind::send, key.holdId, true,
           detail::HistoryItem{qs(key.holdLog), {}, false, key.kind}};
 }
 
-KeyAction padAction(const PadKeySpec& key) {
+KeyAction padAction(const PadKeyDefinition& key) {
   return {KeyAction::Kind::send, key.id, false,
           detail::HistoryItem{qs(key.logLabel), {}, false, ButtonStyleKind::digit}};
 }

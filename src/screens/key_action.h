@@ -18,9 +18,9 @@ struct KeyAction {
 };
 
 // A tap, given whether 2nd is armed at that moment.
-KeyAction tapAction(const KeySpec& key, bool shift);
+KeyAction tapAction(const KeyDefinition& key, bool shift);
 // A long press; keys without one act as on a tap.
-KeyAction holdAction(const KeySpec& key, bool shift);
-KeyAction padAction(const PadKeySpec& key);
+KeyAction holdAction(const KeyDefinition& key, bool shift);
+KeyAction padAction(const PadKeyDefinition& key);
 
 }  // namespace numeryx

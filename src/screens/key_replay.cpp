@@ -15,10 +15,10 @@ QString qs(std::u16string_view text) {
 bool replayKey(CalculatorScreen& screen, QStringView token) {
   if (token.startsWith(u"hold:")) return screen.holdKey(token.mid(5).toString());
   if (token.startsWith(u"btn_")) return screen.tapKey(token.toString());
-  for (const KeySpec& key : kKeypadKeys) {
+  for (const KeyDefinition& key : kKeypadKeys) {
     if (token == qs(key.tapId)) return screen.tapKey(qs(key.keyId));
   }
-  for (const PadKeySpec& key : kPadKeys) {
+  for (const PadKeyDefinition& key : kPadKeys) {
     if (token == qs(key.id)) return screen.tapKey(qs(key.keyId));
   }
   return false;

@@ -13,7 +13,7 @@ QString qs(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString secondName(const KeySpec& key) {
+QString secondName(const KeyDefinition& key) {
   switch (key.secondFace) {
     case SecondFace::moon:
       return QStringLiteral("theme");
@@ -27,14 +27,14 @@ QString secondName(const KeySpec& key) {
 }
 
 // What a screen reader says: the key and its 2nd function.
-QString accessibleNameFor(const KeySpec& key) {
+QString accessibleNameFor(const KeyDefinition& key) {
   QString name = key.logLabel.empty() ? qs(key.label) : qs(key.logLabel);
   name = name.simplified();
   const QString second = secondName(key);
   return second.isEmpty() ? name : name + QStringLiteral(", 2nd: ") + second;
 }
 
-QString toolTipFor(const KeySpec& key) {
+QString toolTipFor(const KeyDefinition& key) {
   QStringList lines{accessibleNameFor(key)};
   if (!key.holdId.empty()) lines << QStringLiteral("Hold: ") + qs(key.holdLog);
   const QString hint = keyboardHint(key.keyId, secondName(key).toStdU16String());
@@ -46,7 +46,7 @@ QString toolTipFor(const KeySpec& key) {
 
 Keypad::Keypad(LastPressedKey& lastPressedKey, QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 0; i < kKeypadKeys.size(); ++i) {
-    const KeySpec& key = kKeypadKeys[i];
+    const KeyDefinition& key = kKeypadKeys[i];
     const ButtonLook look{
         key.kind, key.face, qs(key.label), qs(key.small), qs(key.secondLabel), key.secondFace};
     auto* button =

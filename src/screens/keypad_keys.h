@@ -16,7 +16,7 @@ enum class ShiftTap {
   openManual,   // clearShift, open the manual overlay, log nothing
 };
 
-struct KeySpec {
+struct KeyDefinition {
   std::u16string_view keyId;
   ButtonStyleKind kind;
   KeyFace face;
@@ -43,7 +43,7 @@ using T = ShiftTap;
 
 // The keypad from top to bottom, left to right: rows A and B (three keys each) beside the
 // cursor pad, then seven rows of five keys.
-inline constexpr auto kKeypadKeys = std::to_array<KeySpec>({
+inline constexpr auto kKeypadKeys = std::to_array<KeyDefinition>({
     // Row A.
     {u"btn_2nd", K::shift, F::label, u"2nd", u"", u"", S::none, u"", u"", u"2nd", false, T::mapped,
      u"", u"", u""},
@@ -149,14 +149,14 @@ static_assert(kKeypadKeys.size() == kTopRows * kTopRowKeys + kRows * kRowKeys);
 
 enum class PadDirection { up, down, left, right };
 
-struct PadKeySpec {
+struct PadKeyDefinition {
   std::u16string_view keyId;
   std::u16string_view id;
   std::u16string_view logLabel;
 };
 
 // In the order their glows' shadows are painted.
-inline constexpr auto kPadKeys = std::to_array<PadKeySpec>({
+inline constexpr auto kPadKeys = std::to_array<PadKeyDefinition>({
     {u"btn_up", u"up", u"▲"},
     {u"btn_down", u"down", u"▼"},
     {u"btn_left", u"left", u"◄"},

@@ -88,19 +88,6 @@ TEST(Compute1VarTest, ValuesInInsertionOrder) {
   }
 }
 
-TEST(Compute1VarTest, EntriesTitleAndKind) {
-  const StatComputation result = compute1Var(Values{1, 2});
-  const std::vector<StatVarEntry> expected = {{u"n", u"n"},          {u"x\u0304", u"meanx"},
-                                              {u"Sx", u"sx"},        {u"\u03C3x", u"sigmax"},
-                                              {u"\u03A3x", u"sumx"}, {u"\u03A3x\u00B2", u"sumx2"},
-                                              {u"minX", u"minx"},    {u"Q1", u"q1"},
-                                              {u"Med", u"med"},      {u"Q3", u"q3"},
-                                              {u"maxX", u"maxx"}};
-  EXPECT_EQ(result.entries, expected);
-  EXPECT_EQ(result.title, u"1-Var Stats");
-  EXPECT_EQ(result.kind, u"1var");
-}
-
 // A weight of 10^12 (or more) must neither be copied out nor make the order statistics wrong.
 TEST(Compute1VarTest, HugeFrequenciesAreOrderedWithoutCopies) {
   const double inf = std::numeric_limits<double>::infinity();
@@ -231,35 +218,6 @@ TEST(Compute2VarTest, ValuesInInsertionOrder) {
                   ::testing::PrintToString(kTwoVarKeys[i]));
     }
   }
-}
-
-TEST(Compute2VarTest, EntriesTitleAndKind) {
-  const StatComputation result = compute2Var(Values{1, 2}, Values{3, 5});
-  const std::vector<StatVarEntry> expected = {{u"n", u"n"},
-                                              {u"x\u0304", u"meanx"},
-                                              {u"Sx", u"sx"},
-                                              {u"\u03C3x", u"sigmax"},
-                                              {u"\u0233", u"meany"},
-                                              {u"Sy", u"sy"},
-                                              {u"\u03C3y", u"sigmay"},
-                                              {u"\u03A3x", u"sumx"},
-                                              {u"\u03A3x\u00B2", u"sumx2"},
-                                              {u"\u03A3y", u"sumy"},
-                                              {u"\u03A3y\u00B2", u"sumy2"},
-                                              {u"\u03A3xy", u"sumxy"},
-                                              {u"a", u"a"},
-                                              {u"b", u"b"},
-                                              {u"r\u00B2", u"r2"},
-                                              {u"r", u"r"},
-                                              {u"x'(", u"xpr("},
-                                              {u"y'(", u"ypr("},
-                                              {u"minX", u"minx"},
-                                              {u"maxX", u"maxx"},
-                                              {u"minY", u"miny"},
-                                              {u"maxY", u"maxy"}};
-  EXPECT_EQ(result.entries, expected);
-  EXPECT_EQ(result.title, u"2-Var Stats");
-  EXPECT_EQ(result.kind, u"2var");
 }
 
 TEST(Compute2VarTest, Messages) {

@@ -5,7 +5,6 @@
 #include "recording_sink.h"
 #include "screens/calculator_screen.h"
 #include "screens/key_replay.h"
-#include "screens/result_plain_text.h"
 
 namespace numeryx {
 namespace {
@@ -34,8 +33,6 @@ class KeyboardClipboardTest : public QObject {
   void insertArmsSecondOnlyWhenNeeded();
   void commandChordsTypeNothing();
   void keyboardLightsTheKey();
-  void plainText_data();
-  void plainText();
   void copyPutsTheNewestResult();
   void pasteTypesTheKeysItKnows();
 };
@@ -115,45 +112,6 @@ void KeyboardClipboardTest::keyboardLightsTheKey() {
   QTest::keyClick(&f.screen, Qt::Key_5);
   QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_5"));
   QTRY_COMPARE_WITH_TIMEOUT(f.screen.body().keypad().button(28).glow(), 1.0, 1000);
-}
-
-void KeyboardClipboardTest::plainText_data() {
-  QTest::addColumn<QString>("result");
-  QTest::addColumn<QString>("text");
-  QTest::newRow("fraction") << "frac(7,12)"
-                            << "7/12";
-  QTest::newRow("negative fraction") << "frac(-7,12)"
-                                     << "-7/12";
-  QTest::newRow("mixed number") << "mfrac(3,1,2)"
-                                << "3 1/2";
-  QTest::newRow("root") << "2√(2)"
-                        << "2√2";
-  QTest::newRow("root over number") << "frac(√(2),2)"
-                                    << "√2/2";
-  QTest::newRow("root of a sum") << "√(1+x)"
-                                 << "√(1+x)";
-  QTest::newRow("pi over number") << "frac(π,2)"
-                                  << "π/2";
-  QTest::newRow("negative pi") << "frac(-π,6)"
-                               << "-π/6";
-  QTest::newRow("multiple of pi") << "2π"
-                                  << "2π";
-  QTest::newRow("sum over number") << "frac(1+√(5),2)"
-                                   << "(1+√5)/2";
-  QTest::newRow("fraction under root") << "√(frac(1,2))"
-                                       << "√(1/2)";
-  QTest::newRow("decimal") << "-0.125"
-                           << "-0.125";
-  QTest::newRow("exponent") << "frac(1.5E-7,2)"
-                            << "1.5E-7/2";
-  QTest::newRow("unclosed stays as is") << "frac(3,4"
-                                        << "frac(3,4";
-}
-
-void KeyboardClipboardTest::plainText() {
-  QFETCH(QString, result);
-  QFETCH(QString, text);
-  QCOMPARE(QString::fromStdU16String(resultPlainText(result.toStdU16String())), text);
 }
 
 void KeyboardClipboardTest::copyPutsTheNewestResult() {

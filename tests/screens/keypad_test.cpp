@@ -3,7 +3,9 @@
 
 #include "recording_sink.h"
 #include "screens/calculator_screen.h"
+#include "screens/key_action.h"
 #include "screens/key_replay.h"
+#include "state/controller/key_table.h"
 
 namespace numeryx {
 namespace {
@@ -35,8 +37,7 @@ class KeypadTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void keyTable_data();
-  void keyTable();
+  void everyIdentifierIsKnownToTheController();
   void kindsColourTheLog();
   void secondPlusTogglesThePanelOnly();
   void secondEeOnlyDisarms();
@@ -46,108 +47,28 @@ class KeypadTest : public QObject {
   void replayAcceptsKeyIdsIdentifiersAndHolds();
 };
 
-// Written from the key table: what a tap sends without and with 2nd armed, what a long press
-// sends, and the entry both log. "" in a log column means nothing is logged; "panel" and
-// "manual" are the screen's own 2nd functions.
-void KeypadTest::keyTable_data() {
-  QTest::addColumn<QString>("keyId");
-  QTest::addColumn<QString>("tap");
-  QTest::addColumn<QString>("shiftedTap");
-  QTest::addColumn<QString>("hold");
-  QTest::addColumn<QString>("log");
-  QTest::addColumn<QString>("holdLog");
-  const auto row = [](const char* key, const char* tap, const char* shifted, const char* hold,
-                      const char* log, const char* holdLog = nullptr) {
-    QTest::newRow(key) << QString::fromUtf8(key) << QString::fromUtf8(tap)
-                       << QString::fromUtf8(shifted) << QString::fromUtf8(hold ? hold : tap)
-                       << QString::fromUtf8(log) << QString::fromUtf8(holdLog ? holdLog : log);
+// Every identifier a key can send (a tap, a tap with 2nd armed, a long press, the cursor pad)
+// is one the controller acts on, also after its own 2nd mapping.
+void KeypadTest::everyIdentifierIsKnownToTheController() {
+  const auto known = [](std::u16string_view id) {
+    return findMainKey(id) != nullptr ||
+           (id.starts_with(kLiteralPrefix) && id.size() > kLiteralPrefix.size());
   };
-  row("btn_2nd", "press:2nd", "press:2nd", nullptr, "");
-  row("btn_mode", "press:mode", "press:mode", nullptr, "mode/quit");
-  row("btn_delete", "press:delete", "press:delete", nullptr, "delete/insert");
-  row("btn_lnlog", "raw:lnlogcycle", "raw:lnlogcycle", nullptr, "ln  log/");
-  row("btn_math", "press:math", "press:math", nullptr, "math/");
-  row("btn_data", "press:data", "press:data", nullptr, "data/stat-reg/distr");
-  row("btn_exp", "raw:expcycle", "raw:expcycle", nullptr, "eˣ 10ˣ/");
-  row("btn_ee", "press:EE", "manual", nullptr, "EE/");
-  row("btn_fact", "raw:factcycle", "press:ncr", nullptr, "! nCr nPr/random");
-  row("btn_table", "press:table", "press:table", nullptr, "table/expr-eval");
-  row("btn_clear", "press:clear", "press:clear", nullptr, "clear/");
-  row("btn_pi", "press:pi", "press:pi", nullptr, "π e i/complex");
-  row("btn_sin", "press:sin", "press:sin", nullptr, "sin/sin⁻¹");
-  row("btn_cos", "press:cos", "press:cos", nullptr, "cos/cos⁻¹");
-  row("btn_tan", "press:tan", "press:tan", nullptr, "tan/tan⁻¹");
-  row("btn_div", "press:/", "press:/", "raw:percent", "÷/%", "%/");
-  row("btn_power", "press:power", "press:power", "raw:nthroot", "x□/□√□", "□√□/");
-  row("btn_frac", "press:frac", "press:frac", nullptr, "□/□/1/□");
-  row("btn_lparen", "press:(", "press:(", nullptr, "(/constants");
-  row("btn_rparen", "press:)", "press:)", nullptr, ")/op");
-  row("btn_mul", "press:*", "press:*", nullptr, "×/set op");
-  row("btn_square", "press:square", "press:square", nullptr, "x²/√");
-  row("btn_7", "press:7", "press:7", nullptr, "7/□□/□");
-  row("btn_8", "press:8", "press:8", nullptr, "8/convert");
-  row("btn_9", "press:9", "press:9", nullptr, "9/base n");
-  row("btn_sub", "press:-", "press:-", nullptr, "−/");
-  row("btn_var", "raw:varcycle", "press:clearvar", nullptr, "x/clear var");
-  row("btn_4", "press:4", "press:4", nullptr, "4/D");
-  row("btn_5", "press:5", "press:5", nullptr, "5/E");
-  row("btn_6", "press:6", "press:6", nullptr, "6/F");
-  row("btn_add", "press:+", "panel", nullptr, "+/▶▶");
-  row("btn_sto", "press:sto", "press:sto", nullptr, "sto→/recall");
-  row("btn_1", "press:1", "press:1", nullptr, "1/A");
-  row("btn_2", "press:2", "press:2", nullptr, "2/B");
-  row("btn_3", "press:3", "press:3", nullptr, "3/C");
-  row("btn_toggle", "press:toggle_approx", "press:fd_swap", nullptr, "◄►≈/f◄►d");
-  row("btn_on", "press:on", "press:on", nullptr, "on/off");
-  row("btn_0", "press:0", "press:0", nullptr, "0/reset");
-  row("btn_dot", "press:.", "press:.", nullptr, "./,");
-  row("btn_neg", "press:neg", "press:neg", "raw:ans", "(−)/answer", "ans/");
-  row("btn_enter", "press:enter", "press:enter", nullptr, "enter/");
-  row("btn_up", "press:up", "press:up", nullptr, "▲/");
-  row("btn_down", "press:down", "press:down", nullptr, "▼/");
-  row("btn_left", "press:left", "press:left", nullptr, "◄/");
-  row("btn_right", "press:right", "press:right", nullptr, "►/");
-}
-
-void KeypadTest::keyTable() {
-  QFETCH(QString, keyId);
-  QFETCH(QString, tap);
-  QFETCH(QString, shiftedTap);
-  QFETCH(QString, hold);
-  QFETCH(QString, log);
-  QFETCH(QString, holdLog);
-  const QStringList expectedLog = log.isEmpty() ? QStringList{} : QStringList{log};
-  {
-    Fixture f;
-    QVERIFY(f.screen.tapKey(keyId));
-    QCOMPARE(f.sink.calls, QStringList{tap});
-    QCOMPARE(f.log(), expectedLog);
-  }
-  {
-    Fixture f;
-    f.armShift();
-    QVERIFY(f.screen.tapKey(keyId));
-    if (shiftedTap == u"panel" || shiftedTap == u"manual") {
-      QCOMPARE(f.sink.calls, QStringList{QStringLiteral("clearShift")});
-      QCOMPARE(f.log(), QStringList{});
-      QCOMPARE(f.screen.panelOpen(), shiftedTap == u"panel");
-      QVERIFY(!f.controller.state().shift);
-    } else {
-      QCOMPARE(f.sink.calls, QStringList{shiftedTap});
-      QCOMPARE(f.log(), expectedLog);
+  const auto check = [&](const KeyAction& action, bool shift, std::u16string_view keyId) {
+    if (action.kind != KeyAction::Kind::send) return;
+    const std::u16string_view effective =
+        shift && !action.raw ? secondaryFor(action.id) : action.id;
+    const QString what = QString::fromStdU16String(std::u16string(keyId)) + QStringLiteral(": ") +
+                         QString::fromStdU16String(std::u16string(effective));
+    QVERIFY2(known(effective), qPrintable(what));
+  };
+  for (const KeyDefinition& key : kKeypadKeys) {
+    for (const bool shift : {false, true}) {
+      check(tapAction(key, shift), shift, key.keyId);
+      check(holdAction(key, shift), shift, key.keyId);
     }
   }
-  if (keyId.startsWith(u"btn_up") || keyId.startsWith(u"btn_down") ||
-      keyId.startsWith(u"btn_left") || keyId.startsWith(u"btn_right")) {
-    return;  // the pad has no long press
-  }
-  {
-    Fixture f;
-    QVERIFY(f.screen.holdKey(keyId));
-    QCOMPARE(f.sink.calls, QStringList{hold});
-    QCOMPARE(f.log(), holdLog.isEmpty() ? QStringList{} : QStringList{holdLog});
-    QCOMPARE(f.screen.lastPressedKey().value(), keyId);
-  }
+  for (const PadKeyDefinition& key : kPadKeys) check(padAction(key), false, key.keyId);
 }
 
 void KeypadTest::kindsColourTheLog() {

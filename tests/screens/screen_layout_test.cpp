@@ -69,18 +69,17 @@ void ScreenLayoutTest::panelAnimationSettles() {
   screen.resize(1000, 800);
   screen.show();
   screen.togglePanel();
-  QTest::qWait(100);
-  QVERIFY(screen.panelProgress() > 0 && screen.panelProgress() < 1);
-  QTRY_COMPARE_WITH_TIMEOUT(screen.panelProgress(), 1.0, 1000);
+  // No fixed waits: a loaded machine may deliver the animation's frames late.
+  QVERIFY(screen.panelProgress() < 1);
+  QTRY_COMPARE_WITH_TIMEOUT(screen.panelProgress(), 1.0, 5000);
   QCOMPARE(screen.panel().geometry(), QRect(585, 0, 240, 800));
   QCOMPARE(screen.body().geometry(), QRect(175, 0, 400, 800));
   // Closing half way turns back from where the panel stands.
   screen.togglePanel();
-  QTest::qWait(100);
+  QTRY_VERIFY_WITH_TIMEOUT(screen.panelProgress() < 1, 5000);
   const qreal mid = screen.panelProgress();
   screen.togglePanel();
-  QTest::qWait(30);
-  QVERIFY(screen.panelProgress() > mid);
+  QTRY_VERIFY_WITH_TIMEOUT(screen.panelProgress() > mid, 5000);
   screen.finishAnimations();
   QCOMPARE(screen.panelProgress(), 1.0);
 }

@@ -1,5 +1,6 @@
 #include "state/persistence/calc_persistence.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,12 @@ constexpr std::string_view kTableStepKey = "calc_table_step";
 constexpr std::string_view kTableAutoKey = "calc_table_auto";
 constexpr std::string_view kStoredOpKey = "calc_stored_op";
 constexpr std::string_view kThemeKey = "calc_theme";
+// Every key of the state, which a reset removes.
+constexpr std::array<std::string_view, 21> kStateKeys{
+    kAngleKey,       kNotationKey,    kBaseKey,     kDisplayKey,  kComplexKey,    kFloatKey,
+    kVarsKey,        kHistoryKey,     kListKeys[0], kListKeys[1], kListKeys[2],   kFormulaKeys[0],
+    kFormulaKeys[1], kFormulaKeys[2], kFuncFKey,    kFuncGKey,    kTableStartKey, kTableStepKey,
+    kTableAutoKey,   kStoredOpKey,    kThemeKey};
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -244,7 +251,7 @@ void CalcPersistence::load(CalculatorController& controller) const {
 }
 
 bool CalcPersistence::clear() {
-  for (std::string_view key : kKeys) store_.remove(key);
+  for (std::string_view key : kStateKeys) store_.remove(key);
   store_.remove(kFormatKey);
   return store_.sync();
 }

@@ -1,4 +1,4 @@
-#include "screens/result_plain_text.h"
+#include "state/format/result_plain_text.h"
 
 #include <array>
 #include <vector>
