@@ -66,7 +66,7 @@ void layoutPerFrame(benchmark::State& state) {
   Canvas canvas;
   std::size_t i = 0;
   for (auto _ : state) {
-    MainViewScene scene(frames[i++ % frames.size()], kArea, true, *canvas.fonts);
+    MainViewScene scene(mainView(frames[i++ % frames.size()]), kArea, true, *canvas.fonts);
     benchmark::DoNotOptimize(scene.rows().size());
   }
   state.counters["frames"] = static_cast<double>(frames.size());
@@ -78,7 +78,7 @@ void paintPerFrame(benchmark::State& state) {
   Canvas canvas;
   std::vector<std::unique_ptr<MainViewScene>> scenes;
   for (const CalculatorState& frame : frames) {
-    scenes.push_back(std::make_unique<MainViewScene>(frame, kArea, true, *canvas.fonts));
+    scenes.push_back(std::make_unique<MainViewScene>(mainView(frame), kArea, true, *canvas.fonts));
   }
   std::size_t i = 0;
   for (auto _ : state) {

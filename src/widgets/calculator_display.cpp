@@ -71,7 +71,7 @@ void CalculatorDisplay::paintDisplay(QPainter& painter, QRectF bounds, const Cal
   if (state.errorMessage) {
     paintErrorScreen(painter, screen, *state.errorMessage, fonts);
   } else {
-    MainViewScene scene(state, screen, cursorVisible, fonts);
+    MainViewScene scene(mainView(state), screen, cursorVisible, fonts);
     scene.paint(painter);
   }
   painter.restore();

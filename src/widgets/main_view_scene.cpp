@@ -39,17 +39,16 @@ Line plainLine(std::u16string_view text, const TextStyle& normal, const TextStyl
 
 }  // namespace
 
-MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cursorVisible,
-                             LcdFonts& fonts)
+MainViewScene::MainViewScene(MainView view, QRectF area, bool cursorVisible, LcdFonts& fonts)
     : area_(area),
       cursorVisible_(cursorVisible),
+      displayMode_(view.displayMode),
       sizes_(mainViewTextSizes(area.width(), area.height())),
       normal_(textStyle(sizes_.normal, layout::kInk)),
       small_(textStyle(sizes_.small, layout::kInk)),
       fonts_(fonts),
       expressions_(fonts) {
   fonts_.setDefaultSize(sizes_.normal);
-  MainView view = mainView(state);
   const double unit = area.height() / kMainViewUnits;
   double top = area.top();
   rows_.reserve(view.rows.size());
@@ -63,7 +62,7 @@ MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cur
   }
   // The rows are in place before any is measured: the measurements are kept by address.
   for (Row& row : rows_) {
-    layoutRow(row, state);
+    layoutRow(row);
     row.firstExtent = expressions_.measure(row.first, &normal_);
     row.secondExtent = expressions_.measure(row.second, &normal_);
     row.labelExtent = expressions_.measure(row.label, &small_);
@@ -73,10 +72,10 @@ MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cur
   }
 }
 
-void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
+void MainViewScene::layoutRow(Row& row) {
   const TextStyle normal = inColour(normal_, row.selected);
   const TextStyle small = inColour(small_, row.selected);
-  const DisplayMode mode = state.modes.displayMode;
+  const DisplayMode mode = displayMode_;
   if (row.line.kind != LineKind::current) {
     row.first = plainLine(row.line.text, normal, small, mode);
     if (row.line.secondText) row.second = plainLine(*row.line.secondText, normal, small, mode);
@@ -87,12 +86,12 @@ void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
     }
     return;
   }
-  ExpressionLayoutRequest request{.text = state.input,
-                                  .cursor = state.cursor,
+  ExpressionLayoutRequest request{.text = row.line.text,
+                                  .cursor = row.line.cursor,
                                   .baseStyle = normal,
                                   .exponentStyle = small,
                                   .depth = 0,
-                                  .exitedExp = state.exitedExp,
+                                  .exitedExp = row.line.exitedExp,
                                   .displayMode = mode,
                                   .cursorVisible = cursorVisible_};
   row.first = buildExpressionSpans(request);
@@ -109,7 +108,7 @@ void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
   }
   // A cursor that is not drawn (on the loop variable of a sum) is estimated by its cell.
   const double right =
-      cursorRight.value_or((state.cursor + 1) * fonts_.get(normal_).metrics.averageCharWidth());
+      cursorRight.value_or((row.line.cursor + 1) * fonts_.get(normal_).metrics.averageCharWidth());
   row.scroll = currentRowScroll(right, row.rect.width(), sizes_.normal);
 }
 
