@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "display/frame/error_screen.h"
 #include "display/layout/layout_constants.h"
 #include "display/layout/math_layout.h"
 #include "state/text/text_concat.h"
@@ -180,33 +179,6 @@ void MainViewScene::paintRow(QPainter& painter, Row& row) {
       }
       return;
     }
-  }
-}
-
-void paintErrorScreen(QPainter& painter, QRectF area, std::u16string_view message,
-                      LcdFonts& fonts) {
-  const MainViewTextSizes sizes = mainViewTextSizes(area.width(), area.height());
-  const std::vector<ErrorRow> rows =
-      errorScreenRows(message, cellsPerRow(area.width(), sizes.normal));
-  const double rowHeight = area.height() / static_cast<double>(rows.size());
-  const double size = std::min(sizes.normal, rowHeight);
-  std::vector<Line> lines;
-  lines.reserve(rows.size());
-  for (const ErrorRow& row : rows) {
-    lines.push_back(
-        Line{Item{TextRun{row.text, textStyle(size, row.header ? layout::kPaper : layout::kInk)}}});
-  }
-  ExpressionPainter expressions(fonts);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const QRectF rect(area.left(), area.top() + rowHeight * static_cast<double>(i), area.width(),
-                      rowHeight);
-    if (rows[i].header) painter.fillRect(rect, argb(layout::kInk));
-    const Line& line = lines[i];
-    const TextStyle& style = std::get<TextRun>(line.front().content).style;
-    const Extent extent = expressions.measure(line, &style);
-    const double x = rect.left() + std::max(0.0, (rect.width() - extent.width) / 2);
-    const double baseline = rect.top() + (rect.height() - extent.height()) / 2 + extent.ascent;
-    expressions.paint(painter, line, {x, baseline}, &style, rect.width());
   }
 }
 

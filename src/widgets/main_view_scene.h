@@ -52,7 +52,4 @@ class MainViewScene {
   std::vector<Row> rows_;
 };
 
-// The error screen: "Error" inverse in the first row, the message centred in the rows below.
-void paintErrorScreen(QPainter& painter, QRectF area, std::u16string_view message, LcdFonts& fonts);
-
 }  // namespace numeryx
