@@ -7,8 +7,9 @@
 
 namespace numeryx {
 
-// The message of an error screen wraps at the cells a row holds when the width sets the text
-// size, as it does in the calculator's own window shape.
+// Text rows have no width, so the error screen's message wraps at the cells of a row whose text
+// size the width sets, as at the display's preferred size; a display of another shape may wrap
+// it elsewhere.
 inline constexpr int kScreenRowsErrorCells = 15;
 
 // What a screen shows, one text per drawn row from top to bottom, the status bar left out: the
