@@ -34,9 +34,13 @@ std::u16string cellText(const Cell& cell) {
   return cell.blinkingCursor ? concat({u"⟦", text, u"⟧"}) : text;
 }
 
+// Every cell takes its place, an empty one too, so that columns stay apart.
 std::u16string rowText(const Row& row) {
   std::u16string text;
-  for (const Cell& cell : row.cells) appendCell(text, cellText(cell));
+  for (std::size_t i = 0; i < row.cells.size(); ++i) {
+    if (i > 0) text += u' ';
+    text += cellText(row.cells[i]);
+  }
   return row.inverse ? inverse(text) : text;
 }
 

@@ -172,6 +172,11 @@ TEST(ScreenRows, RowScreensAsWritten) {
   editor.marks = {true, true};
   EXPECT_EQ(rowsOf(editor), (Rows{"«TABLE SETUP» ↑", "f(x)= frac(1,x)", "CALC ↓"}));
 
+  // An empty cell keeps its place between its neighbours.
+  RowScreen table;
+  table.rows = {row({cell(u"1"), cell(u""), cell(u"---")})};
+  EXPECT_EQ(rowsOf(table), Rows{"1  ---"});
+
   RowScreen marksOnly;
   marksOnly.marks.up = true;
   EXPECT_EQ(rowsOf(marksOnly), Rows{"↑"});
