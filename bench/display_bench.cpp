@@ -1,6 +1,7 @@
-// Frame time of the display: the main view after each key of a typed session, laid out
-// (rows, expression trees, font measurement) and painted into an image at twice the pixel
-// ratio, timed apart. One iteration is one frame; the session's frames are taken in turn.
+// Frame time of the display: the main view after each key of a typed session, built by
+// buildScreen, laid out (rows, expression trees, font measurement) and painted into an image at
+// twice the pixel ratio, timed apart. One iteration is one frame; the session's frames are taken
+// in turn. The one frame that shows the error screen is left out.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,9 +9,11 @@
 #include <QPainter>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "display/layout/layout_constants.h"
+#include "display/screens/screen.h"
 #include "state/controller/calculator_controller.h"
 #include "widgets/lcd_fonts.h"
 #include "widgets/main_view_scene.h"
@@ -36,18 +39,26 @@ const char16_t* const kSessionLines[] = {
 
 std::vector<CalculatorState> sessionFrames() {
   CalculatorController controller(1);
-  std::vector<CalculatorState> frames{controller.state()};
+  std::vector<CalculatorState> frames;
+  const auto take = [&] {
+    if (std::holds_alternative<MainView>(buildScreen(controller.state()))) {
+      frames.push_back(controller.state());
+    }
+  };
+  take();
   for (const char16_t* line : kSessionLines) {
     std::u16string_view rest = line;
     while (!rest.empty()) {
       const std::size_t end = std::min(rest.find(u' '), rest.size());
       controller.press(rest.substr(0, end));
-      frames.push_back(controller.state());
+      take();
       rest.remove_prefix(std::min(end + 1, rest.size()));
     }
   }
   return frames;
 }
+
+MainView mainViewOf(const CalculatorState& frame) { return std::get<MainView>(buildScreen(frame)); }
 
 // The screen area of a display about 320 logical pixels wide.
 const QRectF kArea(0, 0, 290, 150);
@@ -66,7 +77,7 @@ void layoutPerFrame(benchmark::State& state) {
   Canvas canvas;
   std::size_t i = 0;
   for (auto _ : state) {
-    MainViewScene scene(frames[i++ % frames.size()], kArea, true, *canvas.fonts);
+    MainViewScene scene(mainViewOf(frames[i++ % frames.size()]), kArea, true, *canvas.fonts);
     benchmark::DoNotOptimize(scene.rows().size());
   }
   state.counters["frames"] = static_cast<double>(frames.size());
@@ -78,7 +89,8 @@ void paintPerFrame(benchmark::State& state) {
   Canvas canvas;
   std::vector<std::unique_ptr<MainViewScene>> scenes;
   for (const CalculatorState& frame : frames) {
-    scenes.push_back(std::make_unique<MainViewScene>(frame, kArea, true, *canvas.fonts));
+    scenes.push_back(
+        std::make_unique<MainViewScene>(mainViewOf(frame), kArea, true, *canvas.fonts));
   }
   std::size_t i = 0;
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "display/screens/screen.h"
+#include "display/screens/screen_rows.h"
 #include "engine/utf8.h"
 #include "state/controller/enum_names.h"
 
@@ -32,6 +34,8 @@ std::string stateToJson(const CalculatorController& controller) {
   for (const auto& [variable, value] : state.vars) vars[toUtf8(variable)] = value;
   Json lists = Json::array();
   for (const auto& list : state.dataLists) lists.push_back(list);
+  Json screen = Json::array();
+  for (const std::u16string& row : screenRows(buildScreen(state))) screen.push_back(text(row));
 
   const Json json{
       {"view", name(enumName(state.view, kCalcViewNames))},
@@ -63,6 +67,7 @@ std::string stateToJson(const CalculatorController& controller) {
       {"funcF", text(state.funcF)},
       {"funcG", text(state.funcG)},
       {"storedOp", text(state.storedOp)},
+      {"screen", std::move(screen)},
   };
   return json.dump(2);
 }

@@ -7,7 +7,8 @@
 namespace numeryx {
 
 // The controller's state as one JSON object (UTF-8, indented), numbers in shortest round-trip
-// form; texts count their cursor positions in UTF-16 code units.
+// form; texts count their cursor positions in UTF-16 code units. "screen" holds the rows the
+// display shows, as screenRows writes them.
 std::string stateToJson(const CalculatorController& controller);
 
 }  // namespace numeryx

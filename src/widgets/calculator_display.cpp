@@ -2,12 +2,38 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <variant>
 
 #include "display/frame/status_bar.h"
+#include "display/screens/screen.h"
+#include "widgets/error_screen_painter.h"
 #include "widgets/lcd_frame.h"
 #include "widgets/main_view_scene.h"
+#include "widgets/row_painter.h"
 
 namespace numeryx {
+
+namespace {
+
+struct ScreenPainter {
+  QPainter& painter;
+  QRectF area;
+  bool cursorVisible;
+  LcdFonts& fonts;
+
+  void operator()(MainView& view) const {
+    MainViewScene(std::move(view), area, cursorVisible, fonts).paint(painter);
+  }
+  void operator()(const ErrorScreen& error) const {
+    paintErrorScreen(painter, area, error.message, fonts);
+  }
+  void operator()(const RowScreen& rows) const {
+    paintRowScreen(painter, area, rows, cursorVisible, fonts);
+  }
+  void operator()(BlankScreen) const {}
+};
+
+}  // namespace
 
 CalculatorDisplay::CalculatorDisplay(CalculatorController& controller, QWidget* parent)
     : QWidget(parent), controller_(&controller) {
@@ -62,18 +88,14 @@ QSize CalculatorDisplay::sizeHint() const { return {320, 190}; }
 void CalculatorDisplay::paintDisplay(QPainter& painter, QRectF bounds, const CalculatorState& state,
                                      bool cursorVisible, LcdFonts& fonts) {
   const QRectF content = paintLcdPanel(painter, bounds);
-  if (state.view == CalcView::off || content.isEmpty()) return;
-  const QRectF screen = paintStatusBar(painter, content, statusBarText(state), fonts);
-  if (state.view != CalcView::main || screen.height() <= 0) return;
+  Screen screen = buildScreen(state);
+  if (std::holds_alternative<BlankScreen>(screen) || content.isEmpty()) return;
+  const QRectF area = paintStatusBar(painter, content, statusBarText(state), fonts);
+  if (area.height() <= 0) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  if (state.errorMessage) {
-    paintErrorScreen(painter, screen, *state.errorMessage, fonts);
-  } else {
-    MainViewScene scene(state, screen, cursorVisible, fonts);
-    scene.paint(painter);
-  }
+  std::visit(ScreenPainter{painter, area, cursorVisible, fonts}, screen);
   painter.restore();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "display/frame/error_screen.h"
 #include "display/layout/layout_constants.h"
 #include "display/layout/math_layout.h"
 #include "state/text/text_concat.h"
@@ -39,17 +38,16 @@ Line plainLine(std::u16string_view text, const TextStyle& normal, const TextStyl
 
 }  // namespace
 
-MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cursorVisible,
-                             LcdFonts& fonts)
+MainViewScene::MainViewScene(MainView view, QRectF area, bool cursorVisible, LcdFonts& fonts)
     : area_(area),
       cursorVisible_(cursorVisible),
+      displayMode_(view.displayMode),
       sizes_(mainViewTextSizes(area.width(), area.height())),
       normal_(textStyle(sizes_.normal, layout::kInk)),
       small_(textStyle(sizes_.small, layout::kInk)),
       fonts_(fonts),
       expressions_(fonts) {
   fonts_.setDefaultSize(sizes_.normal);
-  MainView view = mainView(state);
   const double unit = area.height() / kMainViewUnits;
   double top = area.top();
   rows_.reserve(view.rows.size());
@@ -63,7 +61,7 @@ MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cur
   }
   // The rows are in place before any is measured: the measurements are kept by address.
   for (Row& row : rows_) {
-    layoutRow(row, state);
+    layoutRow(row);
     row.firstExtent = expressions_.measure(row.first, &normal_);
     row.secondExtent = expressions_.measure(row.second, &normal_);
     row.labelExtent = expressions_.measure(row.label, &small_);
@@ -73,10 +71,10 @@ MainViewScene::MainViewScene(const CalculatorState& state, QRectF area, bool cur
   }
 }
 
-void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
+void MainViewScene::layoutRow(Row& row) {
   const TextStyle normal = inColour(normal_, row.selected);
   const TextStyle small = inColour(small_, row.selected);
-  const DisplayMode mode = state.modes.displayMode;
+  const DisplayMode mode = displayMode_;
   if (row.line.kind != LineKind::current) {
     row.first = plainLine(row.line.text, normal, small, mode);
     if (row.line.secondText) row.second = plainLine(*row.line.secondText, normal, small, mode);
@@ -87,12 +85,12 @@ void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
     }
     return;
   }
-  ExpressionLayoutRequest request{.text = state.input,
-                                  .cursor = state.cursor,
+  ExpressionLayoutRequest request{.text = row.line.text,
+                                  .cursor = row.line.cursor,
                                   .baseStyle = normal,
                                   .exponentStyle = small,
                                   .depth = 0,
-                                  .exitedExp = state.exitedExp,
+                                  .exitedExp = row.line.exitedExp,
                                   .displayMode = mode,
                                   .cursorVisible = cursorVisible_};
   row.first = buildExpressionSpans(request);
@@ -109,7 +107,7 @@ void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
   }
   // A cursor that is not drawn (on the loop variable of a sum) is estimated by its cell.
   const double right =
-      cursorRight.value_or((state.cursor + 1) * fonts_.get(normal_).metrics.averageCharWidth());
+      cursorRight.value_or((row.line.cursor + 1) * fonts_.get(normal_).metrics.averageCharWidth());
   row.scroll = currentRowScroll(right, row.rect.width(), sizes_.normal);
 }
 
@@ -181,33 +179,6 @@ void MainViewScene::paintRow(QPainter& painter, Row& row) {
       }
       return;
     }
-  }
-}
-
-void paintErrorScreen(QPainter& painter, QRectF area, std::u16string_view message,
-                      LcdFonts& fonts) {
-  const MainViewTextSizes sizes = mainViewTextSizes(area.width(), area.height());
-  const std::vector<ErrorRow> rows =
-      errorScreenRows(message, cellsPerRow(area.width(), sizes.normal));
-  const double rowHeight = area.height() / static_cast<double>(rows.size());
-  const double size = std::min(sizes.normal, rowHeight);
-  std::vector<Line> lines;
-  lines.reserve(rows.size());
-  for (const ErrorRow& row : rows) {
-    lines.push_back(
-        Line{Item{TextRun{row.text, textStyle(size, row.header ? layout::kPaper : layout::kInk)}}});
-  }
-  ExpressionPainter expressions(fonts);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const QRectF rect(area.left(), area.top() + rowHeight * static_cast<double>(i), area.width(),
-                      rowHeight);
-    if (rows[i].header) painter.fillRect(rect, argb(layout::kInk));
-    const Line& line = lines[i];
-    const TextStyle& style = std::get<TextRun>(line.front().content).style;
-    const Extent extent = expressions.measure(line, &style);
-    const double x = rect.left() + std::max(0.0, (rect.width() - extent.width) / 2);
-    const double baseline = rect.top() + (rect.height() - extent.height()) / 2 + extent.ascent;
-    expressions.paint(painter, line, {x, baseline}, &style, rect.width());
   }
 }
 

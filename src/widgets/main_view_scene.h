@@ -7,18 +7,17 @@
 #include "display/layout/layout_tree.h"
 #include "display/screens/main_view.h"
 #include "display/screens/main_view_metrics.h"
-#include "state/controller/calculator_state.h"
 #include "widgets/expression_painter.h"
 #include "widgets/lcd_fonts.h"
 
 namespace numeryx {
 
 // The main view laid out for one screen area: its rows with their expression layouts, measured
-// and placed, ready to paint. Built anew for every frame from the controller's state alone.
+// and placed, ready to paint. Built anew for every frame.
 class MainViewScene {
  public:
   // `area` is the screen below the status bar; `cursorVisible` the blink phase.
-  MainViewScene(const CalculatorState& state, QRectF area, bool cursorVisible, LcdFonts& fonts);
+  MainViewScene(MainView view, QRectF area, bool cursorVisible, LcdFonts& fonts);
   MainViewScene(const MainViewScene&) = delete;
   MainViewScene& operator=(const MainViewScene&) = delete;
 
@@ -39,11 +38,12 @@ class MainViewScene {
   const MainViewTextSizes& sizes() const { return sizes_; }
 
  private:
-  void layoutRow(Row& row, const CalculatorState& state);
+  void layoutRow(Row& row);
   void paintRow(QPainter& painter, Row& row);
 
   QRectF area_;
   bool cursorVisible_;
+  DisplayMode displayMode_;
   MainViewTextSizes sizes_;
   TextStyle normal_;
   TextStyle small_;
@@ -51,8 +51,5 @@ class MainViewScene {
   ExpressionPainter expressions_;
   std::vector<Row> rows_;
 };
-
-// The error screen: "Error" inverse in the first row, the message centred in the rows below.
-void paintErrorScreen(QPainter& painter, QRectF area, std::u16string_view message, LcdFonts& fonts);
 
 }  // namespace numeryx

@@ -37,7 +37,7 @@ Rendered renderMainView(const CalculatorState& state, bool cursorVisible = true)
   Rendered out{blankImage(kScreen), {}, {}, 0};
   LcdFonts fonts(&out.image);
   QPainter painter(&out.image);
-  MainViewScene scene(state, QRectF(QPointF(0, 0), kScreen), cursorVisible, fonts);
+  MainViewScene scene(mainView(state), QRectF(QPointF(0, 0), kScreen), cursorVisible, fonts);
   scene.paint(painter);
   for (const MainViewScene::Row& row : scene.rows()) out.rows.push_back(row.rect);
   out.sceneRows = scene.rows();

@@ -140,7 +140,10 @@ MainViewRows buildMainViewRows(const CalculatorState& state) {
   }
   const bool cleared = state.hiddenHistory >= 1 && state.hiddenHistory >= entries;
   if (!state.input.empty() || (rows.lines.empty() && !cleared)) {
-    add(row(LineKind::current, state.input, std::nullopt, std::nullopt), -1);
+    DisplayLine current = row(LineKind::current, state.input, std::nullopt, std::nullopt);
+    current.cursor = state.cursor;
+    current.exitedExp = state.exitedExp;
+    add(std::move(current), -1);
   }
   return rows;
 }
@@ -172,6 +175,7 @@ MainView mainView(const CalculatorState& state) {
     view.rows.push_back({std::move(all.lines[row]), selected});
   }
   view.emptyUnits = kMainViewUnits - units;
+  view.displayMode = state.modes.displayMode;
   return view;
 }
 

@@ -28,6 +28,9 @@ struct DisplayLine {
   std::optional<int> opN;                    // the run number of an opResult row
   int historyIndex = -1;                     // the entry shown (0 is the newest); -1: current row
   int units = kPlainRowUnits;
+  // Only the current row has a cursor; exitedExp is the controller's hint for placing it.
+  int cursor = -1;
+  bool exitedExp = false;
 
   static DisplayLine input(std::u16string text);
   static DisplayLine result(std::u16string text);
@@ -57,8 +60,8 @@ struct MainViewRows {
 };
 MainViewRows buildMainViewRows(const CalculatorState& state);
 
-// The rows shown: a run of consecutive rows, the selected ones drawn inverse, and the units left
-// empty below them.
+// The rows shown: a run of consecutive rows, the selected ones drawn inverse, the units left
+// empty below them, and whether templates are drawn stacked or on one line.
 struct MainViewRow {
   DisplayLine line;
   bool selected = false;
@@ -66,6 +69,7 @@ struct MainViewRow {
 struct MainView {
   std::vector<MainViewRow> rows;
   int emptyUnits = kMainViewUnits;
+  DisplayMode displayMode = DisplayMode::folio;
 };
 MainView mainView(const CalculatorState& state);
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kMinTextSize = 10;
 constexpr double kMaxTextSize = 38;
+constexpr double kMainViewCellsAcross = 9;
 constexpr double kSmallTextRatio = 0.55;
 constexpr double kCellWidthRatio = 0.6;     // of the monospace font's size
 constexpr double kMarkerWidthRatio = 0.85;  // the "◄" marker
@@ -15,9 +16,13 @@ constexpr double kRowEndMargin = 4;         // kept free at the right end of a r
 
 }  // namespace
 
-MainViewTextSizes mainViewTextSizes(double width, double height) {
+double screenTextSize(double width, double height, double cellsAcross) {
   const double byHeight = std::clamp(height / 4 * 0.9, kMinTextSize, kMaxTextSize);
-  const double normal = std::clamp((width - 4) / 9, kMinTextSize, byHeight);
+  return std::clamp((width - 4) / cellsAcross, kMinTextSize, byHeight);
+}
+
+MainViewTextSizes mainViewTextSizes(double width, double height) {
+  const double normal = screenTextSize(width, height, kMainViewCellsAcross);
   return {normal, normal * kSmallTextRatio};
 }
 

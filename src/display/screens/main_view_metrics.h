@@ -7,8 +7,11 @@ struct MainViewTextSizes {
   double normal = 0;  // rows and the current line
   double small = 0;   // exponents and the "n=" label
 };
-// The normal size fits about nine cells across the width and four rows down the height, within
-// 10..38 pixels; the small size is 0.55 of it.
+// The text size that fits `cellsAcross` monospace cells across the width and four rows down the
+// height, within 10..38 pixels.
+double screenTextSize(double width, double height, double cellsAcross);
+
+// The normal size fits nine cells across (screenTextSize); the small size is 0.55 of it.
 MainViewTextSizes mainViewTextSizes(double width, double height);
 
 // How many monospace cells of the normal size fit across a row.

@@ -1,0 +1,43 @@
+#include "display/screens/screen.h"
+
+namespace numeryx {
+namespace {
+
+RowScreen emptyRowScreen(const CalculatorState& state) {
+  RowScreen screen;
+  screen.displayMode = state.modes.displayMode;
+  return screen;
+}
+
+}  // namespace
+
+Screen buildScreen(const CalculatorState& state) {
+  switch (state.view) {
+    case CalcView::main:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return mainView(state);
+    case CalcView::menu:
+    case CalcView::dataEditor:
+    case CalcView::statResults:
+    case CalcView::exprEdit:
+    case CalcView::exprPrompt:
+    case CalcView::tableEditFn:
+    case CalcView::tableSetup:
+    case CalcView::tableView:
+    case CalcView::distrForm:
+    case CalcView::distrResult:
+    case CalcView::distrModeSelect:
+    case CalcView::regSetup:
+    case CalcView::modeMenu:
+    case CalcView::convertSubMenu:
+    case CalcView::setOpEdit:
+    case CalcView::resetMenu:
+    case CalcView::resetConfirm:
+      return emptyRowScreen(state);
+    case CalcView::off:
+      return BlankScreen{};
+  }
+  return BlankScreen{};
+}
+
+}  // namespace numeryx

@@ -1,0 +1,278 @@
+#include "widgets/row_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "display/layout/layout_constants.h"
+#include "display/layout/math_layout.h"
+#include "display/screens/main_view_metrics.h"
+#include "widgets/expression_painter.h"
+
+namespace numeryx {
+namespace {
+
+constexpr int kBold = 700;
+constexpr int kExtraBold = 800;
+
+struct RoleFont {
+  double size;  // logical pixels; 0: sized to the screen area
+  int weight;
+};
+// Indexed by TextRole.
+constexpr std::array<RoleFont, 5> kRoleFonts{{
+    {16, kBold},       // normal
+    {16, kExtraBold},  // strong
+    {12, kBold},       // small
+    {13, kExtraBold},  // title
+    {0, kBold},        // large
+}};
+static_assert(kRoleFonts.size() == static_cast<std::size_t>(TextRole::large) + 1);
+constexpr double kLargeCellsAcross = 9.6;
+
+constexpr double kTabSize = 14;
+constexpr double kMarkSize = 12;
+constexpr double kExponentRatio = 0.55;
+constexpr double kHeaderGap = 2;    // between the header and the rows
+constexpr double kCellPadding = 2;  // left and right of a cell's text, inside its box
+constexpr double kCellGap = 4;      // between neighbouring cells
+constexpr double kTabCornerRadius = 2;
+
+TextStyle styleOf(double size, int weight, bool onInk) {
+  return TextStyle{size, onInk ? layout::kPaper : layout::kInk, weight, 1.0};
+}
+
+// A stretch across the area: the header or a row, and whether it is drawn inverse.
+struct Band {
+  QRectF rect;
+  bool onInk = false;
+};
+
+// A cell of a row with its laid-out line, measured, and the box it is drawn in.
+struct PlacedCell {
+  const Cell* cell = nullptr;
+  TextStyle style;
+  Line line;
+  Extent extent;
+  double left = 0;
+  double width = 0;
+};
+
+class RowScreenPainter {
+ public:
+  RowScreenPainter(QPainter& painter, QRectF area, const RowScreen& screen, bool cursorVisible,
+                   LcdFonts& fonts)
+      : painter_(painter),
+        area_(area),
+        screen_(screen),
+        cursorVisible_(cursorVisible),
+        fonts_(fonts),
+        markWidth_(fonts.get(kMarkSize, kExtraBold).metrics.horizontalAdvance(QStringLiteral("↑")) +
+                   2 * kCellPadding) {}
+
+  void paint() {
+    painter_.save();
+    painter_.setClipRect(area_);
+    const Band header = paintHeader();
+    const double top = header.rect.isNull() ? area_.top() : header.rect.bottom() + kHeaderGap;
+    const std::vector<Row>& rows = screen_.rows;
+    const std::size_t count = rows.size();
+    const double rowHeight = count > 0 ? std::max(0.0, area_.bottom() - top) / count : 0;
+    std::vector<Band> rowBands;
+    for (std::size_t i = 0; i < count; ++i) {
+      rowBands.push_back(
+          {QRectF(area_.left(), top + rowHeight * static_cast<double>(i), area_.width(), rowHeight),
+           rows[i].inverse});
+    }
+    // The marks stand at the right end of the top band (the header or the first row) and the
+    // bottom one; on a screen without rows, in its corners.
+    const double markHeight = fonts_.get(kMarkSize, kExtraBold).metrics.height();
+    Band upBand{QRectF(area_.left(), area_.top(), area_.width(), markHeight)};
+    Band downBand{QRectF(area_.left(), area_.bottom() - markHeight, area_.width(), markHeight)};
+    if (count > 0) {
+      upBand = rowBands.front();
+      downBand = rowBands.back();
+    }
+    if (!header.rect.isNull()) upBand = header;
+    for (std::size_t i = 0; i < count; ++i) {
+      const bool upHere = screen_.marks.up && header.rect.isNull() && i == 0;
+      const bool downHere = screen_.marks.down && i + 1 == count;
+      paintRow(rows[i], rowBands[i].rect, upHere || downHere ? markWidth_ : 0);
+    }
+    if (screen_.marks.up) paintMark(u"↑", upBand);
+    if (screen_.marks.down) paintMark(u"↓", downBand);
+    painter_.restore();
+  }
+
+ private:
+  // The role's font, no taller than `maxSize`, in the colours of its background.
+  TextStyle roleStyle(TextRole role, double maxSize, bool onInk) const {
+    const RoleFont& font = kRoleFonts[static_cast<std::size_t>(role)];
+    const double size = font.size > 0
+                            ? font.size
+                            : screenTextSize(area_.width(), area_.height(), kLargeCellsAcross);
+    return styleOf(std::min(size, maxSize), font.weight, onInk);
+  }
+
+  // The header's band at the top of the area; a null rectangle when there is none.
+  Band paintHeader() {
+    if (const auto* title = std::get_if<Title>(&screen_.header)) {
+      const Band band{bandAtTop(fonts_.get(roleStyle(TextRole::title, area_.height(), true))),
+                      true};
+      paintTitle(*title, band.rect);
+      return band;
+    }
+    if (const auto* tabs = std::get_if<PageTabs>(&screen_.header)) {
+      const Band band{bandAtTop(fonts_.get(kTabSize, kExtraBold)), false};
+      paintTabs(*tabs, band.rect);
+      return band;
+    }
+    return {};
+  }
+
+  QRectF bandAtTop(const LcdFonts::Entry& font) const {
+    return QRectF(area_.left(), area_.top(), area_.width(), font.metrics.height());
+  }
+
+  Line lineOf(const Cell& cell, const TextStyle& style) const {
+    if (!cell.expression) return Line{Item{TextRun{cell.text, style}}};
+    TextStyle exponent = style;
+    exponent.size = *style.size * kExponentRatio;
+    return buildExpressionSpans({.text = cell.text,
+                                 .cursor = cell.cursor,
+                                 .baseStyle = style,
+                                 .exponentStyle = exponent,
+                                 .depth = 0,
+                                 .exitedExp = false,
+                                 .displayMode = screen_.displayMode,
+                                 .cursorVisible = cursorVisible_});
+  }
+
+  // One text centred on the band's height from `left`, cut at `maxWidth`.
+  void paintText(std::u16string_view text, const TextStyle& style, QRectF band, double left,
+                 double maxWidth) {
+    const Line line{Item{TextRun{std::u16string(text), style}}};
+    ExpressionPainter expressions(fonts_);
+    const Extent extent = expressions.measure(line, &style);
+    const double baseline = band.top() + (band.height() - extent.height()) / 2 + extent.ascent;
+    expressions.paint(painter_, line, {left, baseline}, &style, maxWidth);
+  }
+
+  void paintTitle(const Title& title, QRectF band) {
+    painter_.fillRect(band, argb(layout::kInk));
+    const double reserved = screen_.marks.up ? markWidth_ : 0;
+    paintText(title.text, roleStyle(TextRole::title, band.height(), true), band,
+              band.left() + kCellPadding, band.width() - 2 * kCellPadding - reserved);
+  }
+
+  void paintTabs(const PageTabs& tabs, QRectF band) {
+    const LcdFonts::Entry& font = fonts_.get(kTabSize, kExtraBold);
+    double x = band.left();
+    for (std::size_t i = 0; i < tabs.titles.size() && x < band.right(); ++i) {
+      const bool active = static_cast<int>(i) == tabs.active;
+      const double width =
+          font.metrics.horizontalAdvance(lcdText(tabs.titles[i])) + 2 * kCellPadding;
+      if (active) {
+        painter_.save();
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(argb(layout::kInk));
+        painter_.drawRoundedRect(QRectF(x, band.top(), width, band.height()), kTabCornerRadius,
+                                 kTabCornerRadius);
+        painter_.restore();
+      }
+      paintText(tabs.titles[i], styleOf(kTabSize, kExtraBold, active), band, x + kCellPadding,
+                band.right() - x - 2 * kCellPadding);
+      x += width + kCellGap;
+    }
+  }
+
+  void paintRow(const Row& row, QRectF rect, double reservedRight) {
+    if (row.inverse) painter_.fillRect(rect, argb(layout::kInk));
+    std::vector<PlacedCell> cells;
+    cells.reserve(row.cells.size());
+    for (const Cell& cell : row.cells) {
+      PlacedCell placed;
+      placed.cell = &cell;
+      placed.style = roleStyle(cell.role, rect.height(), row.inverse != cell.inverse);
+      placed.line = lineOf(cell, placed.style);
+      cells.push_back(std::move(placed));
+    }
+    // Measured once all lines are in place: the painter keeps its measurements by address.
+    ExpressionPainter expressions(fonts_);
+    for (PlacedCell& placed : cells) {
+      placed.extent = expressions.measure(placed.line, &placed.style);
+      placed.width = placed.extent.width + 2 * kCellPadding;
+    }
+    const double right = rect.right() - reservedRight;
+    const double rightStart = right - groupWidth(cells, CellAlign::right);
+    place(cells, CellAlign::left, rect.left());
+    place(cells, CellAlign::right, rightStart);
+    place(cells, CellAlign::centre, rect.center().x() - groupWidth(cells, CellAlign::centre) / 2);
+    const bool anyRight = rightStart < right;
+
+    for (PlacedCell& placed : cells) {
+      const Cell& cell = *placed.cell;
+      const double limit =
+          cell.align == CellAlign::left && anyRight ? rightStart - kCellGap : right;
+      const double textWidth = limit - placed.left - 2 * kCellPadding;
+      if (textWidth <= 0) continue;
+      const QRectF box(placed.left, rect.top(), std::min(placed.width, limit - placed.left),
+                       rect.height());
+      if (cell.blinkingCursor && cursorVisible_) {
+        painter_.fillRect(box, argb(layout::kInk));
+        continue;
+      }
+      if (cell.inverse) painter_.fillRect(box, argb(row.inverse ? layout::kPaper : layout::kInk));
+      const double baseline =
+          rect.top() + (rect.height() - placed.extent.height()) / 2 + placed.extent.ascent;
+      expressions.paint(painter_, placed.line, {placed.left + kCellPadding, baseline},
+                        &placed.style, textWidth);
+    }
+  }
+
+  static double groupWidth(const std::vector<PlacedCell>& cells, CellAlign align) {
+    double width = 0;
+    for (const PlacedCell& placed : cells) {
+      if (placed.cell->align != align) continue;
+      width += (width > 0 ? kCellGap : 0) + placed.width;
+    }
+    return width;
+  }
+
+  static void place(std::vector<PlacedCell>& cells, CellAlign align, double left) {
+    for (PlacedCell& placed : cells) {
+      if (placed.cell->align != align) continue;
+      placed.left = left;
+      left += placed.width + kCellGap;
+    }
+  }
+
+  // At the band's right end, centred on its height.
+  void paintMark(std::u16string_view mark, const Band& band) {
+    const LcdFonts::Entry& font = fonts_.get(kMarkSize, kExtraBold);
+    const QString text = lcdText(mark);
+    painter_.setFont(font.font);
+    painter_.setPen(argb(band.onInk ? layout::kPaper : layout::kInk));
+    painter_.drawText(
+        QPointF(band.rect.right() - kCellPadding - font.metrics.horizontalAdvance(text),
+                band.rect.center().y() + (font.metrics.ascent() - font.metrics.descent()) / 2),
+        text);
+  }
+
+  QPainter& painter_;
+  QRectF area_;
+  const RowScreen& screen_;
+  bool cursorVisible_;
+  LcdFonts& fonts_;
+  double markWidth_;
+};
+
+}  // namespace
+
+void paintRowScreen(QPainter& painter, QRectF area, const RowScreen& screen, bool cursorVisible,
+                    LcdFonts& fonts) {
+  RowScreenPainter(painter, area, screen, cursorVisible, fonts).paint();
+}
+
+}  // namespace numeryx
