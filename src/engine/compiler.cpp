@@ -168,7 +168,7 @@ class Compiler {
 
   void unary() { signedOperand(&Compiler::power); }
   // An exponent of the one-line mode: signs, but no further "^".
-  void unaryNoPow() { signedOperand(&Compiler::factorial); }
+  void unaryNoPow() { signedOperand(&Compiler::postfix); }
 
   void signedOperand(void (Compiler::*operand)()) {
     NestingGuard guard(nesting_);
@@ -182,7 +182,7 @@ class Compiler {
   }
 
   void power() {
-    factorial();
+    postfix();
     if (options_.classic) {
       while (peekOp(u'^')) {
         consume();
@@ -196,11 +196,20 @@ class Compiler {
     }
   }
 
-  void factorial() {
+  // "!" and "%" bind tighter than "^" and apply in the order written: 3!% is 6%, 10%^2 is 0.01.
+  void postfix() {
     atom();
-    while (peek().kind == TokenKind::factorial) {
+    while (true) {
+      if (peek().kind == TokenKind::factorial) {
+        emit(OpCode::factorial, 0);
+      } else if (peek().kind == TokenKind::percent) {
+        // Dividing by 100 rounds once; multiplying by 0.01 would make 57% 0.5700000000000001.
+        emit(Instruction{.code = OpCode::pushNumber, .number = 100}, 1);
+        emit(OpCode::divide, -1);
+      } else {
+        return;
+      }
       consume();
-      emit(OpCode::factorial, 0);
     }
   }
 

@@ -82,6 +82,28 @@ TEST(ExpressionEngine, EvaluatesGrammarAndAssociativity) {
   }
 }
 
+// "%" is a postfix hundredth that binds like "!": tighter than "^", applied in the order written.
+TEST(ExpressionEngine, PercentIsAPostfixHundredth) {
+  const ValueCase cases[] = {
+      {u"50%", 0.5},        {u"10%^2", 0.01},
+      {u"50%^2", 0.25},     {u"15%*200", 30},
+      {u"200+15%", 200.15}, {u"-50%", -0.5},
+      {u"3!%", 0.06},       {u"50%%", 0.005},
+      {u"(1+1)%", 0.02},    {u"2^50%", std::sqrt(2.0)},
+      {u"x%", 0.03},
+  };
+  for (const auto& c : cases) {
+    EngineSetup setup;
+    setup.variables.set(u"x", 3);
+    EXPECT_DOUBLE_EQ(setup.evaluate(c.line), c.expected) << toUtf8(c.line);
+  }
+  // One division by 100, not a product with the inexact 0.01 (which gives 0.5700000000000001).
+  EXPECT_EQ(EngineSetup().evaluate(u"57%"), 0.57);
+  EXPECT_EQ(EngineSetup().evaluateComplex(u"50%*i"), (Complex{0, 0.5}));
+  EXPECT_EQ(failureOf([] { EngineSetup().evaluate(u"%5"); }), u"Syntax");
+  EXPECT_EQ(failureOf([] { EngineSetup().evaluate(u"5%2"); }), u"Syntax");
+}
+
 struct FailureCase {
   std::u16string_view line;
   std::u16string_view message;

@@ -48,6 +48,19 @@ TEST_F(NormalizeEvaluation, KeypadLinesEvaluate) {
   for (const Case& c : cases) EXPECT_NEAR(evaluate(c.input), c.value, 1e-12);
 }
 
+// A percentage is a value of its own that multiplies what follows it.
+TEST_F(NormalizeEvaluation, PercentIsAPostfixOperator) {
+  struct Case {
+    const char16_t* input;
+    double value;
+  };
+  const Case cases[] = {
+      {u"10%^2", 0.01},     {u"15%×200", 30}, {u"15%200", 30},        {u"50%^2", 0.25},
+      {u"200+15%", 200.15}, {u"15%x", 0.3},   {u"frac(1,2)%", 0.005}, {u"2(50%)", 1},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(evaluate(c.input), c.value);
+}
+
 TEST_F(NormalizeEvaluation, FractionsDivideAndRaiseAsAWhole) {
   EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)/frac(4,9)"), 1.5);
   EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)^2"), 4.0 / 9);

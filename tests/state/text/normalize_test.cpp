@@ -42,7 +42,11 @@ TEST(Normalize, ImplicitProducts) {
 
 TEST(Normalize, PercentMixedNumbersFractionsAndRoots) {
   const Case cases[] = {
-      {u"50%", u"50/100"},
+      {u"50%", u"50%"},
+      {u"15%200", u"15%*200"},
+      {u"15%x", u"15%*x"},
+      {u"15%(2)", u"15%*(2)"},
+      {u"200+15%", u"200+15%"},
       {u"3⎵1/2", u"3+1/2"},
       {u"frac(1,2)+mfrac(1,1,2)", u"((1)/(2))+((1)+(1)/(2))"},
       {u"frac(frac(1,2),3)", u"((((1)/(2)))/(3))"},

@@ -32,9 +32,9 @@ std::u16string rewriteClassicSumProd(std::u16string_view text);
 std::u16string expandSigmaProd(std::u16string_view text);
 // E5 -> 1E5 where the E follows no number.
 std::u16string rewriteLoneExponent(std::u16string_view text);
-// 2x -> 2*x and (1)(2) -> (1)*(2).
+// 2x -> 2*x, (1)(2) -> (1)*(2) and 15%200 -> 15%*200.
 std::u16string insertProductAfterDigit(std::u16string_view text);
-std::u16string insertProductAfterParen(std::u16string_view text);
+std::u16string insertProductAfterGroup(std::u16string_view text);
 // a nCr b -> nCr(a,b), a nPr b -> nPr(a,b).
 std::u16string expandInfixCombinatorics(std::u16string_view text);
 // logBASE(x,b) -> log(x)/log(b).

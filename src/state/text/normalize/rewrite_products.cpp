@@ -122,12 +122,13 @@ std::u16string insertProductAfterDigit(std::u16string_view text) {
   return out;
 }
 
-std::u16string insertProductAfterParen(std::u16string_view text) {
+// A percentage ends its operand as a ")" does: 15%200 is 15% of 200.
+std::u16string insertProductAfterGroup(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
-    if (text[i] != u')' || i + 1 >= text.size()) continue;
+    if ((text[i] != u')' && text[i] != u'%') || i + 1 >= text.size()) continue;
     const char16_t next = text[i + 1];
     if (isAsciiAlnum(next) || next == u'(' || next == 0x200D || next == u'µ' || next == u'ε') {
       out += u'*';
