@@ -61,6 +61,22 @@ TEST_F(NormalizeEvaluation, PercentIsAPostfixOperator) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(evaluate(c.input), c.value);
 }
 
+// The EE key's E needs exponent digits; without them it is never Euler's e.
+TEST_F(NormalizeEvaluation, ExponentMarkNeedsItsDigits) {
+  EXPECT_DOUBLE_EQ(evaluate(u"6E2"), 600);
+  EXPECT_DOUBLE_EQ(evaluate(u"6E-2"), 0.06);
+  EXPECT_DOUBLE_EQ(evaluate(u"6E+2"), 600);
+  EXPECT_DOUBLE_EQ(evaluate(u"E2x"), 200);
+  for (const char16_t* input : {u"6E", u"E", u"2+E", u"(2)E", u"6E×2", u"6Ex", u"6E-"}) {
+    try {
+      evaluate(input);
+      ADD_FAILURE() << "no error for line " << std::u16string(input).size();
+    } catch (const EvalError& e) {
+      EXPECT_EQ(e.message(), u"Syntax");
+    }
+  }
+}
+
 TEST_F(NormalizeEvaluation, FractionsDivideAndRaiseAsAWhole) {
   EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)/frac(4,9)"), 1.5);
   EXPECT_DOUBLE_EQ(evaluate(u"frac(2,3)^2"), 4.0 / 9);

@@ -30,9 +30,10 @@ std::u16string rewriteInverseTrig(std::u16string_view text);
 std::u16string rewriteClassicSumProd(std::u16string_view text);
 // Σ(v=a,b,e) -> sum(v,a,b,e), Π -> prod.
 std::u16string expandSigmaProd(std::u16string_view text);
-// E5 -> 1E5 where the E follows no number.
+// E5 -> 1E5 where the E follows no number; a lone E without exponent digits becomes 1E, which
+// the engine rejects.
 std::u16string rewriteLoneExponent(std::u16string_view text);
-// 2x -> 2*x, (1)(2) -> (1)*(2) and 15%200 -> 15%*200.
+// 2x -> 2*x, (1)(2) -> (1)*(2) and 15%200 -> 15%*200; never before an E, the exponent mark.
 std::u16string insertProductAfterDigit(std::u16string_view text);
 std::u16string insertProductAfterGroup(std::u16string_view text);
 // a nCr b -> nCr(a,b), a nPr b -> nPr(a,b).

@@ -82,28 +82,26 @@ std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
 
 }  // namespace
 
+// The exponent mark E stands for "times ten to the power of the digits after it". Without a
+// number before it the factor is 1 (E5 is 1E5); without digits after it the line has no value,
+// and "1E" keeps it from being read as Euler's e.
 std::u16string rewriteLoneExponent(std::u16string_view text) {
   const std::size_t size = text.size();
   std::u16string out;
   out.reserve(size + 4);
-  std::size_t i = 0;
-  if (size >= 2 && text[0] == u'E' && startsExponent(text[1])) {
-    out += u"1E";
-    out += text[1];
-    i = 2;
-  }
-  while (i < size) {
+  for (std::size_t i = 0; i < size; ++i) {
     const char16_t c = text[i];
-    const bool before = !(isDigit(c) || c == u'.' || c == u')');
-    if (before && i + 2 < size && text[i + 1] == u'E' && startsExponent(text[i + 2])) {
+    if (c != u'E') {
       out += c;
-      out += u"1E";
-      out += text[i + 2];
-      i += 3;
-    } else {
-      out += c;
-      ++i;
+      continue;
     }
+    const char16_t before = i > 0 ? text[i - 1] : u'\0';
+    const char16_t after = i + 1 < size ? text[i + 1] : u'\0';
+    const bool afterNumber = isDigit(before) || before == u'.' || before == u')';
+    const bool withExponent = startsExponent(after);
+    const bool inName = isAsciiAlnum(before) || before == u'_' || isAsciiAlnum(after);
+    if (!afterNumber && (withExponent || !inName)) out += u'1';
+    out += c;
   }
   return out;
 }
@@ -114,8 +112,8 @@ std::u16string insertProductAfterDigit(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
     if (!isDigit(text[i]) || i + 1 >= text.size() || !followsDigitAsFactor(text[i + 1])) continue;
-    // 2E5 is a number, not 2 times E5.
-    if (text[i + 1] == u'E' && i + 2 < text.size() && startsExponent(text[i + 2])) continue;
+    // 2E5 is a number, and 2E without exponent digits is no product with Euler's e.
+    if (text[i + 1] == u'E') continue;
     out += u'*';
     out += text[++i];
   }
@@ -130,6 +128,7 @@ std::u16string insertProductAfterGroup(std::u16string_view text) {
     out += text[i];
     if ((text[i] != u')' && text[i] != u'%') || i + 1 >= text.size()) continue;
     const char16_t next = text[i + 1];
+    if (next == u'E') continue;
     if (isAsciiAlnum(next) || next == u'(' || next == 0x200D || next == u'µ' || next == u'ε') {
       out += u'*';
       out += next;
