@@ -109,15 +109,30 @@ TEST_F(NormalizeEvaluation, ConstantTokenInHexModeIsTheConstant) {
   EXPECT_DOUBLE_EQ(evaluate(u"\u200DF+F", AngleMode::deg, NumberBase::hex), 96500.3399);
 }
 
-TEST_F(NormalizeEvaluation, DocumentedOdditiesStayErrors) {
+TEST_F(NormalizeEvaluation, CombinatoricsTakeWholeOperands) {
+  struct Case {
+    const char16_t* input;
+    double value;
+  };
+  const Case cases[] = {
+      {u"200 nCr 2", 19900}, {u"1000 nPr 2", 999000}, {u"2 nCr 5", 0},
+      {u"5 nCr 2!", 10},     {u"3! nPr 2", 30},       {u"10 nCr 3 nCr 2", 7140},
+      {u"(2+3) nCr 2x", 20}, {u"2 nCr sin(90)", 2},   {u"sin(90) nCr 0", 1},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(evaluate(c.input), c.value);
+  // An operand that is a call fails on its value, not as an unknown function.
   try {
     evaluate(u"sin(30) nCr 2");
     FAIL() << "no error";
   } catch (const EvalError& e) {
-    EXPECT_EQ(e.message(), u"Unbekannte Funktion: sinnCr");
+    EXPECT_EQ(e.message(), u"Fakultaet nur fuer ganze Zahlen >= 0");
   }
+}
+
+TEST_F(NormalizeEvaluation, MalformedLinesStayErrors) {
   EXPECT_THROW(evaluate(u"Σ(x=▯,▯,▯)"), EvalError);
   EXPECT_THROW(evaluate(u"(1+2))"), EvalError);
+  EXPECT_THROW(evaluate(u"5 nCr"), EvalError);
 }
 
 }  // namespace

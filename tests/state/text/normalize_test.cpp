@@ -174,18 +174,25 @@ TEST(Normalize, SumsAndProducts) {
   expectNormalized(cases);
 }
 
+// Each operand is one value: a number or name, a group or a call, with its postfix marks.
 TEST(Normalize, InfixCombinatoricsWithTheirOperandRules) {
   const Case cases[] = {
       {u"5 nCr 2", u"nCr(5,2)"},
       {u"5 nCr", u"5 nCr"},
       {u"(2+3) nPr -1", u"nPr((2+3),-1)"},
-      {u"sin(30) nCr 2", u"sinnCr((30),2)"},
-      {u"10 nCr 3 nCr 2", u"nCrnCr((10,3),2)"},
-      {u"2 nCr sin(30)", u"nCr(2,sin)(30)"},
+      {u"sin(30) nCr 2", u"nCr(sin(30),2)"},
+      {u"10 nCr 3 nCr 2", u"nCr(nCr(10,3),2)"},
+      {u"2 nCr sin(30)", u"nCr(2,sin(30))"},
       {u"x nPr y+1", u"nPr(x,y)+1"},
-      {u"5 nCr 2 nPr 1", u"nCrnPr((5,2),1)"},
+      {u"5 nCr 2 nPr 1", u"nPr(nCr(5,2),1)"},
       {u"nCr(5,2)", u"nCr(5,2)"},
       {u") nCr 2", u"nCr(),2)"},
+      {u"5 nCr 2!", u"nCr(5,2!)"},
+      {u"3!! nPr 2%", u"nPr(3!!,2%)"},
+      {u"5 nCr (2)!+1", u"nCr(5,(2)!)+1"},
+      {u"2sin(30) nCr 2", u"2*nCr(sin(30),2)"},
+      {u"5 nCr -sin(30)", u"nCr(5,-sin(30))"},
+      {u"5 nCr 2x", u"nCr(5,2)*x"},
   };
   expectNormalized(cases);
 }

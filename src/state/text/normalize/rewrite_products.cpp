@@ -22,9 +22,47 @@ bool followsDigitAsFactor(char16_t c) {
 
 bool isOperandChar(char16_t c) { return isAsciiAlnum(c) || c == u'.' || c == u'_'; }
 
+bool isPostfixMark(char16_t c) { return c == u'!' || c == u'%'; }
+bool isNameChar(char16_t c) { return isAsciiAlnum(c) || c == u'_'; }
+
+// Where the operand that ends at `end` of the written text starts: a value (a parenthesised
+// group with the name of a call in front, or a run of letters, digits, "." and "_") and its
+// postfix marks. `end` when there is none.
+int operandStartBefore(const TrackedText& out, int end) {
+  const std::u16string& written = out.text();
+  int start = end;
+  while (start > 0 && isPostfixMark(written[start - 1])) --start;
+  const int valueEnd = start;
+  if (start > 0 && written[start - 1] == u')') {
+    start = std::max(out.openOf(start - 1), 0);
+    while (start > 0 && isNameChar(written[start - 1])) --start;
+  } else {
+    while (start > 0 && isOperandChar(written[start - 1])) --start;
+  }
+  return start == valueEnd ? end : start;
+}
+
+// The end of the operand that starts at `start`: an optional sign, a value as on the left (a
+// name followed by "(" is a call) and its postfix marks. `start` when there is none.
+int operandEndAfter(std::u16string_view text, const ParenStructure& parens, int start) {
+  const int size = static_cast<int>(text.size());
+  auto groupEnd = [&](int open) {
+    const int close = parens.closeOf(open);
+    return close < 0 ? size : close + 1;
+  };
+  int end = start;
+  if (end < size && (text[end] == u'+' || text[end] == u'-')) ++end;
+  const int valueStart = end;
+  while (end < size && isOperandChar(text[end])) ++end;
+  if (end < size && text[end] == u'(') end = groupEnd(end);
+  if (end == valueStart) return start;
+  while (end < size && isPostfixMark(text[end])) ++end;
+  return end;
+}
+
 // Rewrites every `name` between two operands (a nCr b -> nCr(a,b)). The left operand is taken
 // from the text already written, so that a chain takes the previous result as its operand:
-// 10 nCr 3 nCr 2 -> nCrnCr((10,3),2).
+// 10 nCr 3 nCr 2 -> nCr(nCr(10,3),2).
 std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
   const int size = static_cast<int>(text.size());
   const int nameLength = static_cast<int>(name.size());
@@ -38,36 +76,18 @@ std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
       out.append(text[i++]);
       continue;
     }
-    // Left operand: a parenthesised group, else a run of letters, digits, "." and "_".
-    const std::u16string& written = out.text();
     int leftEnd = out.size();
-    while (leftEnd > 0 && isBlank(written[leftEnd - 1])) --leftEnd;
-    int leftStart = leftEnd;
-    if (leftEnd > 0 && written[leftEnd - 1] == u')') {
-      leftStart = std::max(out.openOf(leftEnd - 1), 0);
-    } else {
-      while (leftStart > 0 && isOperandChar(written[leftStart - 1])) --leftStart;
-    }
-    // Right operand: a parenthesised group, else an optional sign and a run as on the left.
+    while (leftEnd > 0 && isBlank(out.text()[leftEnd - 1])) --leftEnd;
+    const int leftStart = operandStartBefore(out, leftEnd);
     int rightStart = i + nameLength;
     while (rightStart < size && isBlank(text[rightStart])) ++rightStart;
-    int rightEnd = rightStart;
-    if (rightStart < size && text[rightStart] == u'(') {
-      const int close = parens.closeOf(rightStart);
-      rightEnd = close < 0 ? size : close + 1;
-    } else {
-      int run = rightStart;
-      if (run < size && (text[run] == u'+' || text[run] == u'-')) ++run;
-      rightEnd = run;
-      while (rightEnd < size && isOperandChar(text[rightEnd])) ++rightEnd;
-      if (rightEnd == run) rightEnd = rightStart;
-    }
+    const int rightEnd = operandEndAfter(text, parens, rightStart);
     if (leftStart == leftEnd || rightStart == rightEnd) {
       out.append(name);
       i += nameLength;
       continue;
     }
-    const std::u16string left = written.substr(leftStart, leftEnd - leftStart);
+    const std::u16string left = out.text().substr(leftStart, leftEnd - leftStart);
     out.cutTo(leftStart);
     out.append(name);
     out.append(u'(');
