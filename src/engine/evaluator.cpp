@@ -106,6 +106,11 @@ Complex binary(OpCode code, const Complex& a, const Complex& b, AngleMode angleM
   }
 }
 
+// Both parts of a complex sum lose their noise as a real sum does.
+Complex sumWithoutNoise(const Complex& a, const Complex& b) {
+  return {numeryx::sumWithoutNoise(a.re, b.re), numeryx::sumWithoutNoise(a.im, b.im)};
+}
+
 double factorialOf(double value) { return factorial(value); }
 Complex factorialOf(const Complex& value) {
   if (!value.isReal()) throw EvalError(u"Fakultaet nur fuer reelle Zahlen");
@@ -241,11 +246,11 @@ Value Evaluator::run(const Program& program, int callDepth) {
         break;
       case OpCode::add:
         --top;
-        top[-1] = top[-1] + top[0];
+        top[-1] = sumWithoutNoise(top[-1], top[0]);
         break;
       case OpCode::subtract:
         --top;
-        top[-1] = top[-1] - top[0];
+        top[-1] = sumWithoutNoise(top[-1], -top[0]);
         break;
       case OpCode::multiply:
         --top;
@@ -336,7 +341,8 @@ Value Evaluator::run(const Program& program, int callDepth) {
       case OpCode::loopNext: {
         LoopState<Value>& loop = loops[loopCount - 1];
         const Value term = *--top;
-        loop.accumulator = loop.product ? loop.accumulator * term : loop.accumulator + term;
+        loop.accumulator =
+            loop.product ? loop.accumulator * term : sumWithoutNoise(loop.accumulator, term);
         if (++loop.index < loop.count) {
           addSteps(loop.stepsPerTerm);
           environment_.set(loop.slot, loop.lower + static_cast<double>(loop.index));
