@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc_error.h"
+#include "complex_builtins.h"
 #include "constants.h"
 #include "function_library.h"
 #include "text_case.h"
@@ -352,6 +353,15 @@ class Compiler {
     }
     if (userFunction) return emitUserCall(start, name, *userFunction, argumentCount, userMessages);
     if (loop) return finishLoop(start, lower, loopVariable, loopStartIndex, argumentCount);
+    const auto complexBuiltin =
+        options_.complex ? findComplexBuiltin(lower, argumentCount) : std::nullopt;
+    if (complexBuiltin) {
+      return emit(Instruction{.code = OpCode::callComplexBuiltin,
+                              .count = static_cast<std::uint16_t>(argumentCount),
+                              .operand = *findBuiltin(lower),
+                              .target = static_cast<std::int32_t>(*complexBuiltin)},
+                  1 - argumentCount);
+    }
     emitRealOnlyCheck(name, argumentCount);
     if (const auto builtin = findBuiltin(lower)) {
       return emit(Instruction{.code = OpCode::callBuiltin,

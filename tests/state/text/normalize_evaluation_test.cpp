@@ -6,6 +6,8 @@
 
 #include "engine/calc_error.h"
 #include "engine/expression_engine.h"
+#include "state/format/exact_forms.h"
+#include "state/format/number_format.h"
 #include "state/text/normalize/normalize.h"
 
 namespace numeryx {
@@ -133,6 +135,86 @@ TEST_F(NormalizeEvaluation, MalformedLinesStayErrors) {
   EXPECT_THROW(evaluate(u"Σ(x=▯,▯,▯)"), EvalError);
   EXPECT_THROW(evaluate(u"(1+2))"), EvalError);
   EXPECT_THROW(evaluate(u"5 nCr"), EvalError);
+}
+
+// The settings a line is shown under.
+struct Shown {
+  AngleMode angle = AngleMode::deg;
+  FormatOptions format;
+  ComplexMode complex = ComplexMode::real;
+};
+
+// What the result line shows for an input line: normalised, evaluated in real or complex
+// arithmetic, then its exact form or its formatted number; a failure as "Error: " and its
+// message.
+std::u16string shown(std::u16string_view input, const Shown& settings = {}) {
+  const VariableMap variables{{u"x", 2}, {u"y", 3}, {u"ans", 0}};
+  RandomSource random{7};
+  const ExpressionEngine engine(settings.angle, variables, random, {{u"f", u"x+1"}}, false);
+  const std::u16string text = normalize(input, NumberBase::dec, settings.angle);
+  try {
+    if (settings.complex != ComplexMode::real) {
+      return formatComplex(engine.evaluateComplex(text), settings.complex, settings.angle,
+                           settings.format);
+    }
+    const double x = engine.evaluate(text);
+    return detectExactForm(input, text, x).value_or(formatNumber(x, settings.format));
+  } catch (const CalcError& error) {
+    return u"Error: " + error.message();
+  }
+}
+
+TEST(ShownResult, LinesReadAsInATextbook) {
+  const FormatOptions floating;
+  const Shown rad{AngleMode::rad, floating};
+  const Shown sci{AngleMode::deg, {NotationMode::sci, -1}};
+  const Shown engFix2{AngleMode::deg, {NotationMode::eng, 2}};
+  const Shown fix2{AngleMode::deg, {NotationMode::norm, 2}};
+  const Shown rect{AngleMode::deg, floating, ComplexMode::rect};
+  const Shown polar{AngleMode::deg, floating, ComplexMode::polar};
+  const struct {
+    std::u16string_view input;
+    Shown settings;
+    std::u16string_view expected;
+  } cases[] = {
+      // Percent is a postfix operator.
+      {u"10%^2", {}, u"0.01"},
+      {u"15%×200", {}, u"30"},
+      {u"15%200", {}, u"30"},
+      {u"200+15%", {}, u"200.15"},
+      // The exponent mark needs its digits.
+      {u"6E", {}, u"Error: Syntax"},
+      {u"6E-2", {}, u"0.06"},
+      // Combinatorics count exactly and take whole operands.
+      {u"200 nCr 2", {}, u"19900"},
+      {u"1000 nPr 2", {}, u"999000"},
+      {u"2 nCr 5", {}, u"0"},
+      {u"5 nCr 2!", {}, u"10"},
+      {u"sin(30) nCr 2", {}, u"Error: Fakultaet nur fuer ganze Zahlen >= 0"},
+      {u"1030 nCr 515", {}, u"Error: Wert zu gross"},
+      // Tiny values show; noise does not.
+      {u"1.6E-19", {}, u"1.6E-19"},
+      {u"6.626E-34", sci, u"6.626E-34"},
+      {u"1-0.9-0.1", {}, u"0"},
+      {u"√(2)^2-2", {}, u"0"},
+      {u"sin(π)", rad, u"0"},
+      {u"cos(π/2)", rad, u"0"},
+      {u"tan(π/2)", rad, u"Error: Definitionsbereich"},
+      {u"tan(90)", {}, u"Error: Definitionsbereich"},
+      // Complex modes compute complex values; the real mode keeps its errors.
+      {u"√(-4)", rect, u"2i"},
+      {u"ln(-1)", rect, u"3.141592654i"},
+      {u"√(-4)", polar, u"2∠90"},
+      {u"√(-4)", {}, u"Error: Definitionsbereich"},
+      {u"ln(-1)", {}, u"Error: Definitionsbereich"},
+      // ENG and FIX forms are well formed.
+      {u"999.9999999", engFix2, u"1.00e+3"},
+      {u"-0.001", fix2, u"0.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shown(c.input, c.settings), c.expected)
+        << std::string(c.input.begin(), c.input.end());
+  }
 }
 
 }  // namespace
