@@ -50,6 +50,29 @@ TEST_F(NormalizeEvaluation, KeypadLinesEvaluate) {
   for (const Case& c : cases) EXPECT_NEAR(evaluate(c.input), c.value, 1e-12);
 }
 
+// A mixed number with a negative whole part is negative throughout, however it is typed.
+TEST_F(NormalizeEvaluation, NegativeMixedNumbersAreNegativeThroughout) {
+  struct Case {
+    const char16_t* input;
+    double value;
+  };
+  const Case cases[] = {
+      {u"-mfrac(1,1,2)", -1.5},   {u"mfrac(-1,1,2)", -1.5}, {u"mfrac(-2,3,4)", -2.75},
+      {u"mfrac(-1,1,2)^2", 2.25}, {u"-1⎵1/2", -1.5},        {u"2-1⎵1/2", 0.5},
+      {u"mfrac(1,1,2)-1", 0.5},   {u"1⎵1/2^2", 2.25},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(evaluate(c.input), c.value);
+}
+
+// The mixed form the calculator writes for a result reads back as that result.
+TEST_F(NormalizeEvaluation, WrittenMixedNumbersReadBackAsTheirValue) {
+  for (double ans : {-7.0 / 2, -3.0 / 2, 7.0 / 3, -22.0 / 7, -1.0 / 2, 1.0 / 3, -100.0 / 9}) {
+    const auto mixed = toggleFracMixed({u"x", std::nullopt, false}, ans);
+    ASSERT_TRUE(mixed.has_value()) << ans;
+    EXPECT_DOUBLE_EQ(evaluate(mixed->result), ans) << ans;
+  }
+}
+
 // A percentage is a value of its own that multiplies what follows it.
 TEST_F(NormalizeEvaluation, PercentIsAPostfixOperator) {
   struct Case {
@@ -177,6 +200,10 @@ TEST(ShownResult, LinesReadAsInATextbook) {
     Shown settings;
     std::u16string_view expected;
   } cases[] = {
+      // A negative mixed number is negative throughout.
+      {u"mfrac(-1,1,2)", {}, u"frac(-3,2)"},
+      {u"-mfrac(1,1,2)", {}, u"frac(-3,2)"},
+      {u"-1⎵1/2", {}, u"-1.5"},
       // Percent is a postfix operator.
       {u"10%^2", {}, u"0.01"},
       {u"15%×200", {}, u"30"},

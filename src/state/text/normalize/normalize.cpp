@@ -128,7 +128,7 @@ std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode an
   // The other bases read every plain number.
   p.runIf(base != NumberBase::dec || p.has(kSuffixLetter | kApostrophe),
           [base](std::u16string_view t) { return rewriteBaseNPreprocess(t, base); });
-  p.run(kMixedMark, [](std::u16string_view t) { return replaceAll(t, u"⎵", u"+"); });
+  p.run(kMixedMark, rewriteClassicMixedNumbers);
   p.run(kFraction, rewriteMfrac);
   p.run(kFraction, rewriteFrac);
   p.run(kRootMark, [](std::u16string_view t) { return replaceAll(t, u"ⁿ√", u"nthroot"); });

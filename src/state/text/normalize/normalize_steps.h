@@ -13,7 +13,9 @@ namespace numeryx::normalization {
 // "2's(" and numbers with a type suffix (1Fh, 101b, 17o, 2.5d), then in the bin, hex and oct
 // bases every plain number; constant tokens are left alone.
 std::u16string rewriteBaseNPreprocess(std::u16string_view text, NumberBase base);
-// mfrac(W,N,D) -> ((W)+(N)/(D)), innermost first.
+// W⎵N/D (the one-line mixed number) -> (W+N/D); a lone ⎵ -> +.
+std::u16string rewriteClassicMixedNumbers(std::u16string_view text);
+// mfrac(W,N,D) -> ((W)+(N)/(D)), mfrac(-W,N,D) -> (-((W)+(N)/(D))), innermost first.
 std::u16string rewriteMfrac(std::u16string_view text);
 // frac(N,D) -> ((N)/(D)): one value, so that it divides and raises as a whole.
 std::u16string rewriteFrac(std::u16string_view text);
