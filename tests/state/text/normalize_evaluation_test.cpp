@@ -200,6 +200,14 @@ TEST(ShownResult, LinesReadAsInATextbook) {
     Shown settings;
     std::u16string_view expected;
   } cases[] = {
+      // Products between names.
+      {u"2xy", {}, u"12"},
+      {u"2xsin(30)", {}, u"2"},
+      {u"x(2+1)", {}, u"6"},
+      {u"e2", {}, u"5.436563657"},
+      {u"xπ", {}, u"2π"},
+      {u"f(2)", {}, u"3"},
+      {u"2xf(2)", {}, u"12"},
       // A negative mixed number is negative throughout.
       {u"mfrac(-1,1,2)", {}, u"frac(-3,2)"},
       {u"-mfrac(1,1,2)", {}, u"frac(-3,2)"},

@@ -135,6 +135,7 @@ std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode an
   p.run(kRootMark, rewriteClassicNthRoot);
   p.run(kArrow, rewriteConversions);
   p.run(kSymbol, rewriteSymbols);
+  p.runIf(true, insertProductsBetweenNames);
   p.run(kAngleMark,
         [angleMode](std::u16string_view t) { return rewriteAngleNotation(t, angleMode); });
   p.run(kSuperscript, rewriteInverseTrig);

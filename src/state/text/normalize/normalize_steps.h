@@ -25,6 +25,11 @@ std::u16string rewriteClassicNthRoot(std::u16string_view text);
 std::u16string rewriteConversions(std::u16string_view text);
 // ×, ÷, π (a factor next to its neighbours), √, and the result markers.
 std::u16string rewriteSymbols(std::u16string_view text);
+// Products between names, as in a textbook: 2xy -> 2x*y, xsin(30) -> x*sin(30), e2 -> e*2,
+// x(1) -> x*(1). Only names the keys type are split; calls stay calls (f(2), ncr(5,2)), and
+// identifiers with other letters (capitals, so hex digits and the exponent mark) stay as they
+// are.
+std::u16string insertProductsBetweenNames(std::u16string_view text);
 // 30°15'30", 2r, 100g -> the angle in the angle mode; lone marks are dropped.
 std::u16string rewriteAngleNotation(std::u16string_view text, AngleMode angleMode);
 std::u16string rewriteInverseTrig(std::u16string_view text);
