@@ -9,6 +9,7 @@ namespace numeryx {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 double halfTurn(AngleMode mode) { return mode == AngleMode::deg ? 180 : 200; }
 
@@ -53,6 +54,32 @@ double withoutNegativeZero(double value) { return value == 0 ? 0.0 : value; }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// No multiple of π/2 but 0 is a double. A radian angle that lies within one step of the double
+// grid from one stands for it: the nearest double, or the one beside it that a product such as
+// 3·π rounds to. Its sine or cosine is then the library's rounding noise (sin π =
+// 1.2246467991473532e-16), and the exact value is 0. From about 4·10⁹ on the grid is too coarse
+// to tell which angle is meant, and the library's values stand.
+constexpr double kCoarsestStep = 0x1p-20;
+
+enum class QuarterTurn { none, even, odd };
+
+struct RadianValues {
+  double sine;
+  double cosine;
+  QuarterTurn at;
+};
+
+RadianValues radianValues(double angle) {
+  const double sine = std::sin(angle);
+  const double cosine = std::cos(angle);
+  const double step = std::nextafter(std::fabs(angle), kInfinity) - std::fabs(angle);
+  if (step <= kCoarsestStep) {
+    if (std::fabs(sine) < step) return {0.0, std::copysign(1.0, cosine), QuarterTurn::even};
+    if (std::fabs(cosine) < step) return {std::copysign(1.0, sine), 0.0, QuarterTurn::odd};
+  }
+  return {sine, cosine, QuarterTurn::none};
+}
+
 }  // namespace
 
 double toRadians(double angle, AngleMode mode) {
@@ -66,7 +93,7 @@ double fromRadians(double radians, AngleMode mode) {
 }
 
 double sinInMode(double angle, AngleMode mode) {
-  if (mode == AngleMode::rad) return std::sin(angle);
+  if (mode == AngleMode::rad) return radianValues(angle).sine;
   if (!std::isfinite(angle)) return kNaN;
   const auto [quadrant, remainder] = reduce(angle, mode);
   switch (quadrant) {
@@ -82,7 +109,7 @@ double sinInMode(double angle, AngleMode mode) {
 }
 
 double cosInMode(double angle, AngleMode mode) {
-  if (mode == AngleMode::rad) return std::cos(angle);
+  if (mode == AngleMode::rad) return radianValues(angle).cosine;
   if (!std::isfinite(angle)) return kNaN;
   const auto [quadrant, remainder] = reduce(angle, mode);
   switch (quadrant) {
@@ -98,7 +125,11 @@ double cosInMode(double angle, AngleMode mode) {
 }
 
 double tanInMode(double angle, AngleMode mode) {
-  if (mode == AngleMode::rad) return std::tan(angle);
+  if (mode == AngleMode::rad) {
+    const RadianValues values = radianValues(angle);
+    if (values.at == QuarterTurn::odd) throw EvalError(u"Definitionsbereich");
+    return values.at == QuarterTurn::even ? 0.0 : std::tan(angle);
+  }
   if (!std::isfinite(angle)) return kNaN;
   const auto [quadrant, remainder] = reduce(angle, mode);
   if (quadrant % 2 == 0) return withoutNegativeZero(tanOfRemainder(remainder, mode));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calc_error.h"
+#include "complex_builtins.h"
 #include "constants.h"
 #include "function_library.h"
 #include "text_case.h"
@@ -168,7 +169,7 @@ class Compiler {
 
   void unary() { signedOperand(&Compiler::power); }
   // An exponent of the one-line mode: signs, but no further "^".
-  void unaryNoPow() { signedOperand(&Compiler::factorial); }
+  void unaryNoPow() { signedOperand(&Compiler::postfix); }
 
   void signedOperand(void (Compiler::*operand)()) {
     NestingGuard guard(nesting_);
@@ -182,7 +183,7 @@ class Compiler {
   }
 
   void power() {
-    factorial();
+    postfix();
     if (options_.classic) {
       while (peekOp(u'^')) {
         consume();
@@ -196,11 +197,20 @@ class Compiler {
     }
   }
 
-  void factorial() {
+  // "!" and "%" bind tighter than "^" and apply in the order written: 3!% is 6%, 10%^2 is 0.01.
+  void postfix() {
     atom();
-    while (peek().kind == TokenKind::factorial) {
+    while (true) {
+      if (peek().kind == TokenKind::factorial) {
+        emit(OpCode::factorial, 0);
+      } else if (peek().kind == TokenKind::percent) {
+        // Dividing by 100 rounds once; multiplying by 0.01 would make 57% 0.5700000000000001.
+        emit(Instruction{.code = OpCode::pushNumber, .number = 100}, 1);
+        emit(OpCode::divide, -1);
+      } else {
+        return;
+      }
       consume();
-      emit(OpCode::factorial, 0);
     }
   }
 
@@ -343,6 +353,15 @@ class Compiler {
     }
     if (userFunction) return emitUserCall(start, name, *userFunction, argumentCount, userMessages);
     if (loop) return finishLoop(start, lower, loopVariable, loopStartIndex, argumentCount);
+    const auto complexBuiltin =
+        options_.complex ? findComplexBuiltin(lower, argumentCount) : std::nullopt;
+    if (complexBuiltin) {
+      return emit(Instruction{.code = OpCode::callComplexBuiltin,
+                              .count = static_cast<std::uint16_t>(argumentCount),
+                              .operand = *findBuiltin(lower),
+                              .target = static_cast<std::int32_t>(*complexBuiltin)},
+                  1 - argumentCount);
+    }
     emitRealOnlyCheck(name, argumentCount);
     if (const auto builtin = findBuiltin(lower)) {
       return emit(Instruction{.code = OpCode::callBuiltin,

@@ -27,10 +27,10 @@ struct CompiledLine {
 };
 
 // Parses a token list (recursive descent, loosest to tightest: bit words, + -, * / ∠, signs,
-// ^, !, atoms) and emits its code. Syntax failures throw EvalError ("Syntax", "Erwarte )",
-// "Ausdruck zu verschachtelt"); failures that the tree walk would only meet when it reaches a
-// call (wrong argument counts and the like) become `fail` instructions at that place, so that
-// whatever is evaluated before them still fails first.
+// ^, the postfix ! and %, atoms) and emits its code. Syntax failures throw EvalError ("Syntax",
+// "Erwarte )", "Ausdruck zu verschachtelt"); failures that the tree walk would only meet when it
+// reaches a call (wrong argument counts and the like) become `fail` instructions at that place, so
+// that whatever is evaluated before them still fails first.
 //
 // When `freeVariables` is given, the names the line reads and does not define itself are
 // appended to it in order of first appearance.

@@ -5,6 +5,7 @@
 
 #include "angles.h"
 #include "calc_error.h"
+#include "complex_builtins.h"
 #include "function_library.h"
 #include "numeric_rules.h"
 
@@ -104,6 +105,18 @@ Complex binary(OpCode code, const Complex& a, const Complex& b, AngleMode angleM
     default:
       throw EvalError(u"Unbekannter Operator: " + std::u16string(bitWord(code)));
   }
+}
+
+std::vector<double> realPartsOf(std::span<const Complex> values) {
+  std::vector<double> parts;
+  parts.reserve(values.size());
+  for (const Complex& value : values) parts.push_back(value.re);
+  return parts;
+}
+
+// Both parts of a complex sum lose their noise as a real sum does.
+Complex sumWithoutNoise(const Complex& a, const Complex& b) {
+  return {numeryx::sumWithoutNoise(a.re, b.re), numeryx::sumWithoutNoise(a.im, b.im)};
 }
 
 double factorialOf(double value) { return factorial(value); }
@@ -241,11 +254,11 @@ Value Evaluator::run(const Program& program, int callDepth) {
         break;
       case OpCode::add:
         --top;
-        top[-1] = top[-1] + top[0];
+        top[-1] = sumWithoutNoise(top[-1], top[0]);
         break;
       case OpCode::subtract:
         --top;
-        top[-1] = top[-1] - top[0];
+        top[-1] = sumWithoutNoise(top[-1], -top[0]);
         break;
       case OpCode::multiply:
         --top;
@@ -274,17 +287,31 @@ Value Evaluator::run(const Program& program, int callDepth) {
           result = callBuiltin(static_cast<BuiltinId>(instruction.operand),
                                std::span<const double>(arguments, instruction.count), context);
         } else {
-          std::vector<double> realParts;
-          realParts.reserve(instruction.count);
-          for (Value* argument = arguments; argument != top; ++argument) {
-            realParts.push_back(argument->re);
-          }
-          result = callBuiltin(static_cast<BuiltinId>(instruction.operand), realParts, context);
+          result = callBuiltin(static_cast<BuiltinId>(instruction.operand),
+                               realPartsOf(std::span<const Complex>(arguments, instruction.count)),
+                               context);
         }
         top = arguments;
         *top++ = fromReal<Value>(result);
         break;
       }
+      case OpCode::callComplexBuiltin:
+        if constexpr (std::is_same_v<Value, Complex>) {
+          Value* arguments = top - instruction.count;
+          const std::span<const Complex> values(arguments, instruction.count);
+          const auto value =
+              complexBuiltinValue(static_cast<ComplexBuiltin>(instruction.target), values);
+          if (value) {
+            top = arguments;
+            *top++ = *value;
+          } else {
+            const std::vector<double> realParts = realPartsOf(values);
+            top = arguments;
+            *top++ = fromReal<Value>(
+                callBuiltin(static_cast<BuiltinId>(instruction.operand), realParts, context));
+          }
+        }
+        break;
       case OpCode::checkUserDepth:
         if (callDepth >= kMaxUserCallDepth) fail(program, instruction.operand + 1);
         break;
@@ -336,7 +363,8 @@ Value Evaluator::run(const Program& program, int callDepth) {
       case OpCode::loopNext: {
         LoopState<Value>& loop = loops[loopCount - 1];
         const Value term = *--top;
-        loop.accumulator = loop.product ? loop.accumulator * term : loop.accumulator + term;
+        loop.accumulator =
+            loop.product ? loop.accumulator * term : sumWithoutNoise(loop.accumulator, term);
         if (++loop.index < loop.count) {
           addSteps(loop.stepsPerTerm);
           environment_.set(loop.slot, loop.lower + static_cast<double>(loop.index));

@@ -12,8 +12,9 @@
 
 namespace numeryx {
 
-// Evaluates lines of engine syntax: numbers, names, + - * / ^ ∠ !, the words and, or, xor,
-// xnor, nand, calls of built-in and user functions and sum/prod, without implicit products.
+// Evaluates lines of engine syntax: numbers, names, + - * / ^ ∠, the postfix ! and % (a
+// hundredth), the words and, or, xor, xnor, nand, calls of built-in and user functions and
+// sum/prod, without implicit products.
 // Every failure is an EvalError whose message the calculator shows as it is. The engine keeps
 // nothing between calls and never changes the variables it was given.
 class ExpressionEngine {

@@ -11,6 +11,7 @@
 
 #include "angles.h"
 #include "calc_error.h"
+#include "combinatorics.h"
 #include "decimal_rounding.h"
 #include "numeric_rules.h"
 #include "random_source.h"
@@ -60,19 +61,6 @@ double nthRoot(double index, double x) {
   const double root = preferWhole(power(magnitude, 1 / index),
                                   [&](double whole) { return power(whole, index) == magnitude; });
   return std::copysign(root, x);
-}
-
-// Whole-number arguments make the quotient of factorials a whole number; dividing the doubles can
-// land one unit in the last place beside it (45 nPr 6 would be 5864443199.999999).
-double combinations(double n, double r) {
-  const double nFactorial = factorial(n);
-  const double rFactorial = factorial(r);
-  return std::round(nFactorial / (rFactorial * factorial(n - r)));
-}
-
-double permutations(double n, double r) {
-  const double nFactorial = factorial(n);
-  return std::round(nFactorial / factorial(n - r));
 }
 
 double randomInteger(Args args, const CallContext& context) {

@@ -53,6 +53,8 @@ class Lexer {
         return TokenKind::comma;
       case u'!':
         return TokenKind::factorial;
+      case u'%':
+        return TokenKind::percent;
       default:
         throw EvalError(u"Syntax");
     }

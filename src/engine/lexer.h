@@ -5,7 +5,8 @@
 
 namespace numeryx {
 
-enum class TokenKind { number, ident, op, lparen, rparen, comma, factorial, end };
+// `factorial` and `percent` are the postfix marks "!" and "%".
+enum class TokenKind { number, ident, op, lparen, rparen, comma, factorial, percent, end };
 
 // A token's text points into the source, which must outlive the token list.
 struct Token {

@@ -1,5 +1,6 @@
 #include "numeric_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@ namespace numeryx {
 namespace {
 
 constexpr double kTwoPow63 = 9223372036854775808.0;
+constexpr double kCancellation = 1e-12;
 
 std::int64_t saturateToInt64(double wholeValue) {
   if (!std::isfinite(wholeValue)) throw EvalError(u"Mathematischer Fehler");
@@ -35,6 +37,11 @@ std::int64_t truncateToInt64(double x) { return saturateToInt64(std::trunc(x)); 
 
 std::int32_t toInt32(double x) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(roundToInt64(x)));
+}
+
+double sumWithoutNoise(double a, double b) {
+  const double sum = a + b;
+  return std::fabs(sum) < kCancellation * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : sum;
 }
 
 double power(double a, double b) {

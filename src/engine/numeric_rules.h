@@ -18,6 +18,10 @@ std::int32_t toInt32(double x);
 std::int64_t roundToInt64(double x);
 std::int64_t truncateToInt64(double x);
 
+// a + b, except that a sum that cancels to below 1e-12 of its larger operand is 0: what is left
+// there is the rounding of the operands (1 - 0.9 - 0.1, √2² - 2), not a value.
+double sumWithoutNoise(double a, double b);
+
 // a^b as the calculator's "^" computes it: the small exponents 0 to 3 and base 1 are exact
 // products, 0.5 is a square root, everything else the IEEE power function.
 double power(double a, double b);

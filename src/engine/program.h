@@ -30,6 +30,9 @@ enum class OpCode : std::uint8_t {
   bitNand,
   requireReal,  // count: arguments on the stack; operand: message
   callBuiltin,  // count: arguments; operand: built-in id
+  // complex code only; as callBuiltin, and target: the ComplexBuiltin that takes over where the
+  // real built-in has no value
+  callComplexBuiltin,
   // operand: first of the four messages of the call (arity, recursion, undefined, syntax)
   checkUserDepth,
   callUserFunction,  // count: arguments; target: function index; operand as above

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/calc_error.h"
+#include "engine_test_support.h"
 
 namespace numeryx {
 namespace {
@@ -45,7 +46,7 @@ TEST(AnglesTest, WholeQuarterTurnsAndTheirNeighboursAreExact) {
       {"tan", tanInMode, 200, grad, 0},   {"tan", tanInMode, 150, grad, -1},
   };
   for (const ExactCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.function << "(" << c.angle << ") in mode " << static_cast<int>(c.mode));
     const double actual = c.apply(c.angle, c.mode);
     EXPECT_EQ(actual, c.expected);
@@ -93,10 +94,49 @@ TEST(AnglesTest, TangentFailsAtItsPolesInDegreesAndGrads) {
   EXPECT_LT(tanInMode(90.0001, AngleMode::deg), -5e5);
 }
 
-TEST(AnglesTest, RadiansUseTheLibraryUnchanged) {
-  EXPECT_EQ(sinInMode(kPi, AngleMode::rad), std::sin(kPi));
-  EXPECT_EQ(cosInMode(kPi / 2, AngleMode::rad), std::cos(kPi / 2));
-  EXPECT_EQ(tanInMode(kPi / 2, AngleMode::rad), std::tan(kPi / 2));
+// No multiple of π/2 but 0 is a double; the double that stands for one (within a step of it, as
+// computed multiples such as 3·π land) has the exact values, the pole included.
+TEST(AnglesTest, RadiansAreExactAtTheDoublesOfQuarterTurns) {
+  struct Case {
+    double angle;
+    double sine;
+    double cosine;
+  };
+  const Case cases[] = {
+      {0, 0, 1},
+      {kPi, 0, -1},
+      {kPi / 2, 1, 0},
+      {-kPi / 2, -1, 0},
+      {3 * kPi, 0, -1},
+      {3 * kPi / 2, -1, 0},
+      {2 * kPi, 0, 1},
+      {1000 * kPi, 0, 1},
+      {kPi / 2 * 7, -1, 0},
+      {std::nextafter(kPi, 4), 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    EXPECT_EQ(sinInMode(c.angle, AngleMode::rad), c.sine);
+    EXPECT_EQ(cosInMode(c.angle, AngleMode::rad), c.cosine);
+    if (c.cosine == 0) {
+      EXPECT_EQ(testing::failureOf([&] { tanInMode(c.angle, AngleMode::rad); }),
+                u"Definitionsbereich");
+    } else {
+      EXPECT_EQ(tanInMode(c.angle, AngleMode::rad), 0);
+    }
+  }
+}
+
+// Away from those doubles, tiny and huge angles included, the library's values stand.
+TEST(AnglesTest, OtherRadianAnglesUseTheLibrary) {
+  const double twoStepsAbovePi = std::nextafter(std::nextafter(kPi, 4), 4);
+  for (double angle : {1.0, -0.5, 1e-300, 5e-324, 1e-8, twoStepsAbovePi, kPi / 3, 1e22}) {
+    SCOPED_TRACE(angle);
+    EXPECT_EQ(sinInMode(angle, AngleMode::rad), std::sin(angle));
+    EXPECT_EQ(cosInMode(angle, AngleMode::rad), std::cos(angle));
+    EXPECT_EQ(tanInMode(angle, AngleMode::rad), std::tan(angle));
+  }
+  EXPECT_NE(sinInMode(twoStepsAbovePi, AngleMode::rad), 0);
 }
 
 TEST(AnglesTest, NonFiniteAnglesGiveNaN) {

@@ -95,8 +95,61 @@ TEST(ComplexEvaluation, SquareRootOfANegativeNumberIsImaginary) {
   const Complex root = setup.evaluateComplex(u"(-4)^0.5");
   EXPECT_NEAR(root.re, 0, 1e-15);
   EXPECT_DOUBLE_EQ(root.im, 2);
-  // The real sqrt is used by name, and it has no negative arguments.
-  EXPECT_EQ(failureOf([&] { setup.evaluateComplex(u"sqrt(-4)"); }), u"Definitionsbereich");
+  EXPECT_EQ(setup.evaluateComplex(u"sqrt(-4)"), (Complex{0, 2}));
+  // Real evaluation keeps its domain.
+  EXPECT_EQ(failureOf([&] { setup.evaluate(u"sqrt(-4)"); }), u"Definitionsbereich");
+}
+
+// Roots and logarithms take their principal complex values where the real functions have none;
+// on the real domain they stay the real functions with their exact results.
+TEST(ComplexEvaluation, RootsAndLogarithmsHaveComplexValues) {
+  const double ln10 = std::log(10.0);
+  const struct {
+    std::u16string_view line;
+    Complex expected;
+    bool exact;
+  } cases[] = {
+      {u"sqrt(-4)", {0, 2}, true},
+      {u"ln(-1)", {0, kPi}, true},
+      {u"nthroot(2,-9)", {0, 3}, true},
+      {u"nthroot(3,-8)", {-2, 0}, true},
+      {u"sqrt(16)", {4, 0}, true},
+      {u"log(1000)", {3, 0}, true},
+      {u"nthroot(3,64)", {4, 0}, true},
+      {u"log(-100)", {2, kPi / ln10}, false},
+      {u"log(2,-8)", {3, kPi / std::log(2.0)}, false},
+      {u"nthroot(4,-16)", {std::sqrt(2.0), std::sqrt(2.0)}, false},
+      {u"nthroot(-2,-4)", {0, -0.5}, false},
+      {u"sqrt(2*i)", {1, 1}, false},
+      {u"ln(i)", {0, kPi / 2}, false},
+      {u"ln(-e)*2", {2, 2 * kPi}, false},
+  };
+  for (const auto& c : cases) {
+    const Complex value = EngineSetup().evaluateComplex(c.line);
+    if (c.exact) {
+      EXPECT_EQ(value, c.expected) << toUtf8(c.line);
+    } else {
+      EXPECT_NEAR(value.re, c.expected.re, 1e-14) << toUtf8(c.line);
+      EXPECT_NEAR(value.im, c.expected.im, 1e-14) << toUtf8(c.line);
+    }
+  }
+  const struct {
+    std::u16string_view line;
+    std::u16string_view message;
+  } failures[] = {
+      {u"ln(0)", u"Definitionsbereich"},
+      {u"ln(0*i)", u"Definitionsbereich"},
+      {u"log(1,-5)", u"Definitionsbereich"},
+      {u"log(0,5)", u"Definitionsbereich"},
+      {u"nthroot(0,-4)", u"Division\nby 0"},
+      {u"nthroot(0,i)", u"Division\nby 0"},
+      {u"sqrt(1,2)", u"sqrt erwartet 1 Argument(e)"},
+      {u"log(1,2,3)", u"log erwartet 1 oder 2 Argumente"},
+  };
+  for (const auto& f : failures) {
+    EXPECT_EQ(failureOf([&] { EngineSetup().evaluateComplex(f.line); }), std::u16string(f.message))
+        << toUtf8(f.line);
+  }
 }
 
 TEST(ComplexEvaluation, FailsWithTheCalculatorsMessages) {

@@ -82,6 +82,54 @@ TEST(ExpressionEngine, EvaluatesGrammarAndAssociativity) {
   }
 }
 
+// "%" is a postfix hundredth that binds like "!": tighter than "^", applied in the order written.
+TEST(ExpressionEngine, PercentIsAPostfixHundredth) {
+  const ValueCase cases[] = {
+      {u"50%", 0.5},        {u"10%^2", 0.01},
+      {u"50%^2", 0.25},     {u"15%*200", 30},
+      {u"200+15%", 200.15}, {u"-50%", -0.5},
+      {u"3!%", 0.06},       {u"50%%", 0.005},
+      {u"(1+1)%", 0.02},    {u"2^50%", std::sqrt(2.0)},
+      {u"x%", 0.03},
+  };
+  for (const auto& c : cases) {
+    EngineSetup setup;
+    setup.variables.set(u"x", 3);
+    EXPECT_DOUBLE_EQ(setup.evaluate(c.line), c.expected) << toUtf8(c.line);
+  }
+  // One division by 100, not a product with the inexact 0.01 (which gives 0.5700000000000001).
+  EXPECT_EQ(EngineSetup().evaluate(u"57%"), 0.57);
+  EXPECT_EQ(EngineSetup().evaluateComplex(u"50%*i"), (Complex{0, 0.5}));
+  EXPECT_EQ(failureOf([] { EngineSetup().evaluate(u"%5"); }), u"Syntax");
+  EXPECT_EQ(failureOf([] { EngineSetup().evaluate(u"5%2"); }), u"Syntax");
+}
+
+// Rounding noise is decided where it arises: a cancelling sum or difference, a trigonometric
+// value at a multiple of π/2 in radians. Tiny values that are no noise stay.
+TEST(ExpressionEngine, NoiseBecomesZeroAndTinyValuesStay) {
+  const ValueCase cases[] = {
+      {u"1-0.9-0.1", 0},
+      {u"sqrt(2)^2-2", 0},
+      {u"0.1+0.2-0.3", 0},
+      {u"sum(k,1,10,0.1)-1", 0},
+      {u"sum(k,1,3,(-1)^k*0.1)+0.1", 0},
+      {u"1.6E-19", 1.6e-19},
+      {u"6.626E-34*1", 6.626e-34},
+      {u"1.6E-19-1.5E-19", 1.6e-19 - 1.5e-19},
+      {u"2*(1-0.9-0.1)+1E-20", 1e-20},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(EngineSetup().evaluate(c.line), c.expected) << toUtf8(c.line);
+  EngineSetup radians;
+  radians.angleMode = AngleMode::rad;
+  EXPECT_EQ(radians.evaluate(u"sin(pi)"), 0);
+  EXPECT_EQ(radians.evaluate(u"cos(pi/2)+sin(2*pi)"), 0);
+  EXPECT_EQ(failureOf([&] { radians.evaluate(u"tan(pi/2)"); }), u"Definitionsbereich");
+  EXPECT_EQ(failureOf([&] { radians.evaluate(u"tan(-3*pi/2)"); }), u"Definitionsbereich");
+  const Complex sum = EngineSetup().evaluateComplex(u"(0.1+0.2*i)+(0.2+0.1*i)-(0.3+0.3*i)");
+  EXPECT_EQ(sum, (Complex{0, 0}));
+}
+
 struct FailureCase {
   std::u16string_view line;
   std::u16string_view message;

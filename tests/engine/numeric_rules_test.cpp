@@ -72,5 +72,32 @@ TEST(NumericRules, PowerRule) {
   EXPECT_EQ(power(2, -1), 0.5);
 }
 
+// A sum that cancels to the rounding of its operands is 0; a real difference, however small,
+// stays.
+TEST(NumericRules, SumsThatCancelToNoiseAreZero) {
+  const struct {
+    double a;
+    double b;
+    double expected;
+  } cases[] = {
+      {1 - 0.9, -0.1, 0},
+      {0.1 + 0.2, -0.3, 0},
+      {std::sqrt(2.0) * std::sqrt(2.0), -2, 0},
+      {1e15 + 1, -1e15, 0},
+      {1, -1, 0},
+      {1.6e-19, 0, 1.6e-19},
+      {1.6e-19, -1.5e-19, 1.6e-19 - 1.5e-19},
+      {1 + 1e-11, -1, (1 + 1e-11) - 1},
+      {-2, 0.5, -1.5},
+      {1e300, 1e300, 2e300},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sumWithoutNoise(c.a, c.b), c.expected) << c.a << " + " << c.b;
+  }
+  EXPECT_FALSE(std::signbit(sumWithoutNoise(1 - 0.9, -0.1)));
+  EXPECT_TRUE(std::isnan(sumWithoutNoise(kInf, -kInf)));
+  EXPECT_EQ(sumWithoutNoise(kInf, -1e308), kInf);
+}
+
 }  // namespace
 }  // namespace numeryx

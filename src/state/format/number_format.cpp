@@ -11,7 +11,6 @@ namespace numeryx {
 namespace {
 
 constexpr RoundingSource kDisplay = RoundingSource::shortestText;
-constexpr double kZeroBelow = 1e-12;
 
 std::u16string fromAscii(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -36,6 +35,26 @@ double powerOfTen(int k) {
   double value = HUGE_VAL;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+// x / 10^k with the given decimals.
+std::string engineeringMantissa(double x, int k, int decimals) {
+  double scaled = x / powerOfTen(k);
+  if (!std::isfinite(scaled)) scaled = x * 1e18 / powerOfTen(k + 18);  // 10^k is subnormal
+  return fixedForm(scaled, decimals, kDisplay);
+}
+
+int integerDigits(std::string_view fixed) {
+  const std::size_t start = fixed.starts_with('-') ? 1 : 0;
+  return static_cast<int>(std::min(fixed.find('.'), fixed.size()) - start);
+}
+
+// A value that rounds to zero has no sign: -0.001 with two decimals is 0.00.
+std::string withoutSignOnZero(std::string fixed) {
+  if (fixed.starts_with('-') && fixed.find_first_of("123456789") == std::string::npos) {
+    fixed.erase(0, 1);
+  }
+  return fixed;
 }
 
 // The FLOAT branch: whole numbers below 1e10 as integers, else 10 significant digits.
@@ -75,10 +94,11 @@ std::u16string toEngineering(int decimals, double x) {
   // k follows from the decimal the user sees, so that 1 <= |x| / 10^k < 1000 holds for it; the
   // logarithm would put exact powers of 1000 one step too low.
   const int exponent = decimalExponent(x);
-  const int k = 3 * (exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3));
-  double scaled = x / powerOfTen(k);
-  if (!std::isfinite(scaled)) scaled = x * 1e18 / powerOfTen(k + 18);  // 10^k is subnormal
-  std::string text = fixedForm(scaled, decimals, kDisplay);
+  int k = 3 * (exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3));
+  std::string text = engineeringMantissa(x, k, decimals);
+  // Rounding can carry the mantissa to 1000 (999.9999999 with two decimals); it then belongs to
+  // the next power of a thousand.
+  if (integerDigits(text) > 3) text = engineeringMantissa(x, k += 3, decimals);
   text += 'e';
   if (k >= 0) text += '+';
   text += std::to_string(k);
@@ -87,7 +107,7 @@ std::u16string toEngineering(int decimals, double x) {
 
 std::u16string formatNumber(double x, const FormatOptions& options) {
   if (!std::isfinite(x)) return u"Fehler";
-  if (std::fabs(x) < kZeroBelow) x = 0;
+  if (x == 0) x = 0;  // no minus sign on a zero
   switch (options.notation) {
     case NotationMode::sci:
       return toUpperENotation(fromAscii(exponentialForm(x, scientificDecimals(options), kDisplay)));
@@ -96,13 +116,15 @@ std::u16string formatNumber(double x, const FormatOptions& options) {
     case NotationMode::norm:
       break;
   }
-  if (options.fixDigits >= 0) return fromAscii(fixedForm(x, fixedDecimals(options), kDisplay));
+  if (options.fixDigits >= 0) {
+    return fromAscii(withoutSignOnZero(fixedForm(x, fixedDecimals(options), kDisplay)));
+  }
   return floatForm(x);
 }
 
 std::u16string formatNumberFull(double x, const FormatOptions& options) {
   if (!std::isfinite(x)) return u"Fehler";
-  if (std::fabs(x) < kZeroBelow) return u"0";
+  if (x == 0) return u"0";
   switch (options.notation) {
     case NotationMode::sci:
       return fromAscii(exponentialForm(x, 13, kDisplay));

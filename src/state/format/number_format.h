@@ -16,12 +16,13 @@ struct FormatOptions {
   int fixDigits = -1;  // fixed decimals 0..9; -1 is FLOAT
 };
 
-// The one formatter of results: "Fehler" for NaN and ±∞, magnitudes below 1e-12 as 0, then the
-// notation. All rounding works on the value's shortest decimal text, halves away from zero.
+// The one formatter of results: "Fehler" for NaN and ±∞, then the notation; tiny values are shown
+// as they are (the engine has already turned rounding noise into 0). All rounding works on the
+// value's shortest decimal text, halves away from zero.
 std::u16string formatNumber(double x, const FormatOptions& options);
 // The longer decimal form shown when an exact result is toggled to a decimal.
 std::u16string formatNumberFull(double x, const FormatOptions& options);
-// x as m.dddde±k with k a multiple of 3 and 1 <= |m| < 1000 before rounding.
+// x as m.dddde±k with k a multiple of 3 and 1 <= |m| < 1000 after rounding to the decimals.
 std::u16string toEngineering(int decimals, double x);
 // 1.234500e+3 -> 1.2345E3: trailing zeros of the mantissa dropped, the exponent plain.
 std::u16string toUpperENotation(std::u16string_view text);

@@ -69,7 +69,8 @@ TEST(FormatNumber, FullFormExamples) {
   EXPECT_EQ(formatNumberFull(12345, kSciFloat), u"1.2345000000000e+4");
   EXPECT_EQ(formatNumberFull(12345, kEngFloat), u"12.3450000000000e+3");
   EXPECT_EQ(formatNumberFull(7.0 / 12, kNormFloat), u"0.5833333333");
-  EXPECT_EQ(formatNumberFull(-1e-13, kSciFloat), u"0");
+  EXPECT_EQ(formatNumberFull(-1e-13, kSciFloat), u"-1.0000000000000e-13");
+  EXPECT_EQ(formatNumberFull(-0.0, kSciFloat), u"0");
 }
 
 TEST(FormatNumber, NonFiniteValuesShowFehler) {
@@ -81,12 +82,31 @@ TEST(FormatNumber, NonFiniteValuesShowFehler) {
   }
 }
 
-TEST(FormatNumber, TinyValuesAndSignsOfZero) {
-  EXPECT_EQ(formatNumber(-0.0, kNormFloat), u"0");
-  EXPECT_EQ(formatNumber(-1e-13, kNormFix2), u"0.00");
-  EXPECT_EQ(formatNumber(-0.001, kNormFix2), u"-0.00");
-  EXPECT_EQ(formatNumber(5e-324, kSciFloat), u"0E0");
-  EXPECT_EQ(formatNumber(-1e-12, kNormFloat), u"-1E-12");
+// Tiny values are values: noise is made 0 by the engine, not hidden here. Only a zero, or a value
+// that rounds to one, shows without sign.
+TEST(FormatNumber, TinyValuesShowAndZerosHaveNoSign) {
+  struct Case {
+    double x;
+    FormatOptions options;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {-0.0, kNormFloat, u"0"},
+      {-0.0, kNormFix2, u"0.00"},
+      {-0.0, kSciFloat, u"0E0"},
+      {-1e-13, kNormFix2, u"0.00"},
+      {-0.001, kNormFix2, u"0.00"},
+      {-0.004, kNormFix2, u"0.00"},
+      {-0.005, kNormFix2, u"-0.01"},
+      {-0.4, {NotationMode::norm, 0}, u"0"},
+      {1.6e-19, kNormFloat, u"1.6E-19"},
+      {6.626e-34, kSciFloat, u"6.626E-34"},
+      {1.6e-19, kEngFloat, u"160.000000e-21"},
+      {-1e-12, kNormFloat, u"-1E-12"},
+      {1e-13, kNormFloat, u"1E-13"},
+      {5e-324, kSciFloat, u"5E-324"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(formatNumber(c.x, c.options), c.expected) << c.x;
 }
 
 // Display rounding works on the decimal the user sees, halves away from zero, in every notation.
@@ -115,10 +135,16 @@ TEST(FormatNumber, FixDigitsBeyondNineShowNineDecimals) {
   EXPECT_EQ(formatNumber(1.0 / 3, {NotationMode::norm, 12}), u"0.333333333");
 }
 
-TEST(ToEngineering, ExponentIsAMultipleOfThreeWithMantissaBelowThousand) {
+TEST(ToEngineering, ExponentIsAMultipleOfThreeWithRoundedMantissaBelowThousand) {
   EXPECT_EQ(toEngineering(6, 1000), u"1.000000e+3");
   EXPECT_EQ(toEngineering(6, 1e6), u"1.000000e+6");
-  EXPECT_EQ(toEngineering(2, 999.9999999), u"1000.00e+0");
+  // A rounding carry moves the mantissa to the next power of a thousand.
+  EXPECT_EQ(toEngineering(2, 999.9999999), u"1.00e+3");
+  EXPECT_EQ(toEngineering(2, -999.9999999), u"-1.00e+3");
+  EXPECT_EQ(toEngineering(2, 999999.999), u"1.00e+6");
+  EXPECT_EQ(toEngineering(2, 0.0009999999), u"1.00e-3");
+  EXPECT_EQ(toEngineering(2, 999.994), u"999.99e+0");
+  EXPECT_EQ(toEngineering(0, 999.5), u"1e+3");
   EXPECT_EQ(toEngineering(2, -0.00042), u"-420.00e-6");
   EXPECT_EQ(toEngineering(2, 0), u"0");
   for (int k = -300; k <= 300; k += 3) {

@@ -32,18 +32,73 @@ TEST(Normalize, ImplicitProducts) {
   const Case cases[] = {
       {u"2π", u"2*pi"},        {u"3(4)", u"3*(4)"},
       {u"(1)(2)", u"(1)*(2)"}, {u"2sin(30)", u"2*sin(30)"},
-      {u"x2", u"x2"},          {u"pi2", u"pi2"},
-      {u"2xy", u"2*xy"},       {u"(1+2)x", u"(1+2)*x"},
+      {u"x2", u"x*2"},         {u"pi2", u"pi*2"},
+      {u"2xy", u"2*x*y"},      {u"(1+2)x", u"(1+2)*x"},
       {u"2E5", u"2E5"},        {u"2\u200DF", u"2*\u200DF"},
-      {u")3", u")*3"},         {u"xy", u"xy"},
+      {u")3", u")*3"},         {u"xy", u"x*y"},
+  };
+  expectNormalized(cases);
+}
+
+// Names that the keys type multiply as in a textbook; calls stay calls, and identifiers with
+// other letters (capitals, hex digits, the exponent mark) stay whole.
+TEST(Normalize, ProductsBetweenNames) {
+  const Case cases[] = {
+      {u"2xsin(30)", u"2*x*sin(30)"},
+      {u"x(2+1)", u"x*(2+1)"},
+      {u"e2", u"e*2"},
+      {u"x23", u"x*23"},
+      {u"x2.5", u"x*2.5"},
+      {u"ans2", u"ans*2"},
+      {u"2xf(3)", u"2*x*f(3)"},
+      {u"f(2)+g(x)", u"f(2)+g(x)"},
+      {u"asin(1)", u"a*sin(1)"},
+      {u"xsin⁻¹(1)", u"x*asin(1)"},
+      {u"ysinh⁻¹(1)", u"y*asinh(1)"},
+      {u"x√(4)", u"x*sqrt(4)"},
+      {u"xΣ(k=1,3,k)", u"x*sum(k,1,3,k)"},
+      {u"2x\u200Dc", u"2*x*\u200Dc"},
+      {u"\u200Dcx", u"\u200Dc*x"},
+      {u"\u200Dme", u"\u200Dme"},
+      {u"xrand", u"x*rand"},
+      {u"maxx(2)", u"maxx*(2)"},
+      // Whole names of their own.
+      {u"intf(2.5)", u"intf(2.5)"},
+      {u"ans", u"ans"},
+      {u"r2", u"r2"},
+      {u"sumx2", u"sumx2"},
+      {u"randint(1,6)", u"randint(1,6)"},
+      {u"5 and 3", u"5 and 3"},
+      {u"ncr(5,2)", u"ncr(5,2)"},
+      {u"exp(1)", u"exp(1)"},
+      {u"foo(1)", u"foo(1)"},
+      {u"SIN(30)", u"SIN(30)"},
+      {u"xE", u"xE"},
+      {u"5 yd►m+1", u"5 yd►m+1"},
+      {u"ab", u"a*b", NumberBase::hex},
+      {u"ABx", u"ABx", NumberBase::hex},
+      {u"2A+x", u"42+x", NumberBase::hex},
   };
   expectNormalized(cases);
 }
 
 TEST(Normalize, PercentMixedNumbersFractionsAndRoots) {
   const Case cases[] = {
-      {u"50%", u"50/100"},
-      {u"3⎵1/2", u"3+1/2"},
+      {u"50%", u"50%"},
+      {u"15%200", u"15%*200"},
+      {u"15%x", u"15%*x"},
+      {u"15%(2)", u"15%*(2)"},
+      {u"200+15%", u"200+15%"},
+      {u"3⎵1/2", u"(3+1/2)"},
+      {u"-1⎵1/2", u"-(1+1/2)"},
+      {u"2^1.5⎵1/2", u"2^(1.5+1/2)"},
+      {u"1⎵2", u"1+2"},
+      {u"⎵1/2", u"+1/2"},
+      {u"mfrac(-1,1,2)", u"(-((1)+(1)/(2)))"},
+      {u"-mfrac(1,1,2)", u"-((1)+(1)/(2))"},
+      {u"mfrac(-,1,2)", u"(-((0)+(1)/(2)))"},
+      {u"mfrac(2-1,1,2)", u"((2-1)+(1)/(2))"},
+      {u"mfrac(-1,mfrac(-1,1,2),2)", u"(-((1)+((-((1)+(1)/(2))))/(2)))"},
       {u"frac(1,2)+mfrac(1,1,2)", u"((1)/(2))+((1)+(1)/(2))"},
       {u"frac(frac(1,2),3)", u"((((1)/(2)))/(3))"},
       {u"mfrac(2,1,3)", u"((2)+(1)/(3))"},
@@ -156,7 +211,7 @@ TEST(Normalize, SumsAndProducts) {
       {u"sum(1,2)", u"sum(1,2)"},
       {u"sum()", u"sum()"},
       {u"sum(k,k,1,10", u"sum(k,1,10,k)"},
-      {u"xsum(1,2,3,4)", u"xsum(1,2,3,4)"},
+      {u"xsum(1,2,3,4)", u"x*sum(2,3,4,1)"},
       {u"Σ(k=1,10,k^2)", u"sum(k,1,10,k^2)"},
       {u"Σ(1,10,x)", u"sum(x,1,10,x)"},
       {u"Σ(x=▯,▯,▯)", u"sum(x,,,)"},
@@ -170,18 +225,25 @@ TEST(Normalize, SumsAndProducts) {
   expectNormalized(cases);
 }
 
+// Each operand is one value: a number or name, a group or a call, with its postfix marks.
 TEST(Normalize, InfixCombinatoricsWithTheirOperandRules) {
   const Case cases[] = {
       {u"5 nCr 2", u"nCr(5,2)"},
       {u"5 nCr", u"5 nCr"},
       {u"(2+3) nPr -1", u"nPr((2+3),-1)"},
-      {u"sin(30) nCr 2", u"sinnCr((30),2)"},
-      {u"10 nCr 3 nCr 2", u"nCrnCr((10,3),2)"},
-      {u"2 nCr sin(30)", u"nCr(2,sin)(30)"},
+      {u"sin(30) nCr 2", u"nCr(sin(30),2)"},
+      {u"10 nCr 3 nCr 2", u"nCr(nCr(10,3),2)"},
+      {u"2 nCr sin(30)", u"nCr(2,sin(30))"},
       {u"x nPr y+1", u"nPr(x,y)+1"},
-      {u"5 nCr 2 nPr 1", u"nCrnPr((5,2),1)"},
+      {u"5 nCr 2 nPr 1", u"nPr(nCr(5,2),1)"},
       {u"nCr(5,2)", u"nCr(5,2)"},
       {u") nCr 2", u"nCr(),2)"},
+      {u"5 nCr 2!", u"nCr(5,2!)"},
+      {u"3!! nPr 2%", u"nPr(3!!,2%)"},
+      {u"5 nCr (2)!+1", u"nCr(5,(2)!)+1"},
+      {u"2sin(30) nCr 2", u"2*nCr(sin(30),2)"},
+      {u"5 nCr -sin(30)", u"nCr(5,-sin(30))"},
+      {u"5 nCr 2x", u"nCr(5,2)*x"},
   };
   expectNormalized(cases);
 }
@@ -192,7 +254,12 @@ TEST(Normalize, ExponentMarksLogBaseAndBalancing) {
       {u"2E5", u"2E5"},
       {u"2*E-3", u"2*1E-3"},
       {u"2+E3", u"2+1E3"},
-      {u"(2)E3", u"(2)*E3"},
+      {u"(2)E3", u"(2)E3"},
+      {u"6E", u"6E"},
+      {u"6Ex", u"6Ex"},
+      {u"E", u"1E"},
+      {u"2+E", u"2+1E"},
+      {u"5%E", u"5%*1E"},
       {u"logBASE(8,2)", u"log(8)/log(2)"},
       {u"log(2,8)", u"log(2,8)"},
       {u"logBASE(8)", u"logBASE(8)"},
@@ -244,7 +311,7 @@ TEST(Normalize, RadianAndGradianLetters) {
       {u"1r", u"((1)*200/pi)", NumberBase::dec, AngleMode::grad},
       {u"sin(1)r", u"((sin(1))*180/pi)"},
       {u"2rand", u"2*rand"},
-      {u"x2r", u"x2*r"},
+      {u"x2r", u"x*2*r"},
       {u"r", u"r"},
       {u"2r2", u"2*r2"},
       {u"2g(3)", u"2*g(3)"},
@@ -305,6 +372,7 @@ TEST(Normalize, SurvivesArbitraryText) {
       u"°'\"rg°",
       std::u16string(100000, u'('),
       std::u16string(100000, u'π'),
+      std::u16string(100000, u'x'),
       std::u16string(50000, u'E') + u"5",
       deepFrac,
       deepSum,

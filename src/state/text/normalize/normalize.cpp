@@ -11,21 +11,20 @@ namespace {
 // The characters that some step rewrites. A step runs only when the text holds its
 // characters: most lines need few of the steps, and each step that runs copies the text.
 enum Trigger : std::uint32_t {
-  kSuffixLetter = 1u << 0,  // h b o d after a number
-  kApostrophe = 1u << 1,    // 2's( and minutes
-  kMixedMark = 1u << 2,     // ⎵
-  kPercent = 1u << 3,
-  kRootMark = 1u << 4,        // ⁿ√ and ˣ√
-  kArrow = 1u << 5,           // ► of conversions and markers
-  kSymbol = 1u << 6,          // × ÷ π √ ◄
-  kAngleMark = 1u << 7,       // ° ' " and the letters r, g
-  kSuperscript = 1u << 8,     // ⁻¹
-  kSumLetter = 1u << 9,       // s, p of sum( and prod(
-  kSigma = 1u << 10,          // Σ Π
-  kExponent = 1u << 11,       // E
-  kCombinatorics = 1u << 12,  // C, P of nCr and nPr
-  kLogBase = 1u << 13,        // B of logBASE(
-  kFraction = 1u << 14,       // f of frac( and mfrac(
+  kSuffixLetter = 1u << 0,    // h b o d after a number
+  kApostrophe = 1u << 1,      // 2's( and minutes
+  kMixedMark = 1u << 2,       // ⎵
+  kRootMark = 1u << 3,        // ⁿ√ and ˣ√
+  kArrow = 1u << 4,           // ► of conversions and markers
+  kSymbol = 1u << 5,          // × ÷ π √ ◄
+  kAngleMark = 1u << 6,       // ° ' " and the letters r, g
+  kSuperscript = 1u << 7,     // ⁻¹
+  kSumLetter = 1u << 8,       // s, p of sum( and prod(
+  kSigma = 1u << 9,           // Σ Π
+  kExponent = 1u << 10,       // E
+  kCombinatorics = 1u << 11,  // C, P of nCr and nPr
+  kLogBase = 1u << 12,        // B of logBASE(
+  kFraction = 1u << 13,       // f of frac( and mfrac(
 };
 
 std::uint32_t triggersOf(std::u16string_view text) {
@@ -43,9 +42,6 @@ std::uint32_t triggersOf(std::u16string_view text) {
         break;
       case u'⎵':
         found |= kMixedMark;
-        break;
-      case u'%':
-        found |= kPercent;
         break;
       case u'ⁿ':
       case u'ˣ':
@@ -132,14 +128,14 @@ std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode an
   // The other bases read every plain number.
   p.runIf(base != NumberBase::dec || p.has(kSuffixLetter | kApostrophe),
           [base](std::u16string_view t) { return rewriteBaseNPreprocess(t, base); });
-  p.run(kMixedMark, [](std::u16string_view t) { return replaceAll(t, u"⎵", u"+"); });
-  p.run(kPercent, [](std::u16string_view t) { return replaceAll(t, u"%", u"/100"); });
+  p.run(kMixedMark, rewriteClassicMixedNumbers);
   p.run(kFraction, rewriteMfrac);
   p.run(kFraction, rewriteFrac);
   p.run(kRootMark, [](std::u16string_view t) { return replaceAll(t, u"ⁿ√", u"nthroot"); });
   p.run(kRootMark, rewriteClassicNthRoot);
   p.run(kArrow, rewriteConversions);
   p.run(kSymbol, rewriteSymbols);
+  p.runIf(true, insertProductsBetweenNames);
   p.run(kAngleMark,
         [angleMode](std::u16string_view t) { return rewriteAngleNotation(t, angleMode); });
   p.run(kSuperscript, rewriteInverseTrig);
@@ -147,7 +143,7 @@ std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode an
   p.run(kSigma, expandSigmaProd);
   p.run(kExponent, rewriteLoneExponent);
   std::u16string t = insertProductAfterDigit(p.text());
-  t = insertProductAfterParen(t);
+  t = insertProductAfterGroup(t);
   Pipeline tail{std::move(t)};
   tail.run(kCombinatorics, expandInfixCombinatorics);
   tail.run(kLogBase, rewriteLogBase);

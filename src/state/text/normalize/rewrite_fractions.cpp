@@ -3,6 +3,7 @@
 
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/paren_structure.h"
+#include "state/text/text_scan.h"
 
 namespace numeryx::normalization {
 namespace {
@@ -21,6 +22,8 @@ struct TemplateKind {
   // and what an empty part becomes.
   std::u16string_view separators[4];
   std::u16string_view emptyPart[3];
+  // A minus sign that opens the first part negates the whole template: -1½ is -(1+½).
+  bool signedFirstPart = false;
 };
 
 // Rewrites every template of the kind, innermost first. Working from the last opening to the
@@ -51,11 +54,19 @@ std::u16string rewriteTemplates(std::u16string_view text, const TemplateKind& ki
     std::vector<int> bounds{open};
     for (int c = 0; c < kind.parts - 1; ++c) bounds.push_back(commas[c]);
     bounds.push_back(close);
+    const bool negated = kind.signedFirstPart && text[open + 1] == u'-';
     for (int b = 0; b <= kind.parts; ++b) {
       Edit& edit = edits[bounds[b]];
-      edit.length = b == 0 ? keywordLength + 1 : 1;
+      const int sign = b == 0 && negated ? 1 : 0;
+      edit.length = (b == 0 ? keywordLength + 1 : 1) + sign;
       edit.replacement = kind.separators[b];
-      if (b < kind.parts && bounds[b + 1] == bounds[b] + 1) edit.replacement += kind.emptyPart[b];
+      if (b < kind.parts && bounds[b + 1] == bounds[b] + 1 + sign) {
+        edit.replacement += kind.emptyPart[b];
+      }
+    }
+    if (negated) {
+      edits[open].replacement.insert(0, u"(-");
+      edits[close].replacement += u')';
     }
     // The edit of the opening belongs at the keyword's first letter.
     edits[start] = std::move(edits[open]);
@@ -80,7 +91,7 @@ std::u16string rewriteTemplates(std::u16string_view text, const TemplateKind& ki
 }
 
 constexpr TemplateKind kMixedFraction{
-    u"mfrac", 3, {u"((", u")+(", u")/(", u"))"}, {u"0", u"0", u"1"}};
+    u"mfrac", 3, {u"((", u")+(", u")/(", u"))"}, {u"0", u"0", u"1"}, true};
 constexpr TemplateKind kFraction{u"frac", 2, {u"((", u")/(", u"))"}, {}};
 
 }  // namespace
@@ -90,6 +101,40 @@ std::u16string rewriteMfrac(std::u16string_view text) {
 }
 
 std::u16string rewriteFrac(std::u16string_view text) { return rewriteTemplates(text, kFraction); }
+
+std::u16string rewriteClassicMixedNumbers(std::u16string_view text) {
+  const auto isNumberChar = [](char16_t c) { return text_scan::isDigit(c) || c == u'.'; };
+  const auto numberEnd = [&](std::size_t from) {
+    while (from < text.size() && isNumberChar(text[from])) ++from;
+    return from;
+  };
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'⎵') {
+      out += text[i];
+      continue;
+    }
+    // W⎵N/D is one value, (W+N/D), so that a sign or a power in front takes all of it.
+    std::size_t wholeStart = out.size();
+    while (wholeStart > 0 && isNumberChar(out[wholeStart - 1])) --wholeStart;
+    const std::size_t numeratorEnd = numberEnd(i + 1);
+    const bool fraction = numeratorEnd > i + 1 && numeratorEnd < text.size() &&
+                          text[numeratorEnd] == u'/' &&
+                          numberEnd(numeratorEnd + 1) > numeratorEnd + 1;
+    if (wholeStart == out.size() || !fraction) {
+      out += u'+';
+      continue;
+    }
+    const std::size_t end = numberEnd(numeratorEnd + 1);
+    out.insert(wholeStart, 1, u'(');
+    out += u'+';
+    out += text.substr(i + 1, end - i - 1);
+    out += u')';
+    i = end - 1;
+  }
+  return out;
+}
 
 std::u16string rewriteClassicNthRoot(std::u16string_view text) {
   // Taking the last root mark each time and wrapping the whole line gives nested calls whose

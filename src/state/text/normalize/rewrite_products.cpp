@@ -22,9 +22,47 @@ bool followsDigitAsFactor(char16_t c) {
 
 bool isOperandChar(char16_t c) { return isAsciiAlnum(c) || c == u'.' || c == u'_'; }
 
+bool isPostfixMark(char16_t c) { return c == u'!' || c == u'%'; }
+bool isNameChar(char16_t c) { return isAsciiAlnum(c) || c == u'_'; }
+
+// Where the operand that ends at `end` of the written text starts: a value (a parenthesised
+// group with the name of a call in front, or a run of letters, digits, "." and "_") and its
+// postfix marks. `end` when there is none.
+int operandStartBefore(const TrackedText& out, int end) {
+  const std::u16string& written = out.text();
+  int start = end;
+  while (start > 0 && isPostfixMark(written[start - 1])) --start;
+  const int valueEnd = start;
+  if (start > 0 && written[start - 1] == u')') {
+    start = std::max(out.openOf(start - 1), 0);
+    while (start > 0 && isNameChar(written[start - 1])) --start;
+  } else {
+    while (start > 0 && isOperandChar(written[start - 1])) --start;
+  }
+  return start == valueEnd ? end : start;
+}
+
+// The end of the operand that starts at `start`: an optional sign, a value as on the left (a
+// name followed by "(" is a call) and its postfix marks. `start` when there is none.
+int operandEndAfter(std::u16string_view text, const ParenStructure& parens, int start) {
+  const int size = static_cast<int>(text.size());
+  auto groupEnd = [&](int open) {
+    const int close = parens.closeOf(open);
+    return close < 0 ? size : close + 1;
+  };
+  int end = start;
+  if (end < size && (text[end] == u'+' || text[end] == u'-')) ++end;
+  const int valueStart = end;
+  while (end < size && isOperandChar(text[end])) ++end;
+  if (end < size && text[end] == u'(') end = groupEnd(end);
+  if (end == valueStart) return start;
+  while (end < size && isPostfixMark(text[end])) ++end;
+  return end;
+}
+
 // Rewrites every `name` between two operands (a nCr b -> nCr(a,b)). The left operand is taken
 // from the text already written, so that a chain takes the previous result as its operand:
-// 10 nCr 3 nCr 2 -> nCrnCr((10,3),2).
+// 10 nCr 3 nCr 2 -> nCr(nCr(10,3),2).
 std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
   const int size = static_cast<int>(text.size());
   const int nameLength = static_cast<int>(name.size());
@@ -38,36 +76,18 @@ std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
       out.append(text[i++]);
       continue;
     }
-    // Left operand: a parenthesised group, else a run of letters, digits, "." and "_".
-    const std::u16string& written = out.text();
     int leftEnd = out.size();
-    while (leftEnd > 0 && isBlank(written[leftEnd - 1])) --leftEnd;
-    int leftStart = leftEnd;
-    if (leftEnd > 0 && written[leftEnd - 1] == u')') {
-      leftStart = std::max(out.openOf(leftEnd - 1), 0);
-    } else {
-      while (leftStart > 0 && isOperandChar(written[leftStart - 1])) --leftStart;
-    }
-    // Right operand: a parenthesised group, else an optional sign and a run as on the left.
+    while (leftEnd > 0 && isBlank(out.text()[leftEnd - 1])) --leftEnd;
+    const int leftStart = operandStartBefore(out, leftEnd);
     int rightStart = i + nameLength;
     while (rightStart < size && isBlank(text[rightStart])) ++rightStart;
-    int rightEnd = rightStart;
-    if (rightStart < size && text[rightStart] == u'(') {
-      const int close = parens.closeOf(rightStart);
-      rightEnd = close < 0 ? size : close + 1;
-    } else {
-      int run = rightStart;
-      if (run < size && (text[run] == u'+' || text[run] == u'-')) ++run;
-      rightEnd = run;
-      while (rightEnd < size && isOperandChar(text[rightEnd])) ++rightEnd;
-      if (rightEnd == run) rightEnd = rightStart;
-    }
+    const int rightEnd = operandEndAfter(text, parens, rightStart);
     if (leftStart == leftEnd || rightStart == rightEnd) {
       out.append(name);
       i += nameLength;
       continue;
     }
-    const std::u16string left = written.substr(leftStart, leftEnd - leftStart);
+    const std::u16string left = out.text().substr(leftStart, leftEnd - leftStart);
     out.cutTo(leftStart);
     out.append(name);
     out.append(u'(');
@@ -82,28 +102,26 @@ std::u16string expandInfix(std::u16string_view text, std::u16string_view name) {
 
 }  // namespace
 
+// The exponent mark E stands for "times ten to the power of the digits after it". Without a
+// number before it the factor is 1 (E5 is 1E5); without digits after it the line has no value,
+// and "1E" keeps it from being read as Euler's e.
 std::u16string rewriteLoneExponent(std::u16string_view text) {
   const std::size_t size = text.size();
   std::u16string out;
   out.reserve(size + 4);
-  std::size_t i = 0;
-  if (size >= 2 && text[0] == u'E' && startsExponent(text[1])) {
-    out += u"1E";
-    out += text[1];
-    i = 2;
-  }
-  while (i < size) {
+  for (std::size_t i = 0; i < size; ++i) {
     const char16_t c = text[i];
-    const bool before = !(isDigit(c) || c == u'.' || c == u')');
-    if (before && i + 2 < size && text[i + 1] == u'E' && startsExponent(text[i + 2])) {
+    if (c != u'E') {
       out += c;
-      out += u"1E";
-      out += text[i + 2];
-      i += 3;
-    } else {
-      out += c;
-      ++i;
+      continue;
     }
+    const char16_t before = i > 0 ? text[i - 1] : u'\0';
+    const char16_t after = i + 1 < size ? text[i + 1] : u'\0';
+    const bool afterNumber = isDigit(before) || before == u'.' || before == u')';
+    const bool withExponent = startsExponent(after);
+    const bool inName = isAsciiAlnum(before) || before == u'_' || isAsciiAlnum(after);
+    if (!afterNumber && (withExponent || !inName)) out += u'1';
+    out += c;
   }
   return out;
 }
@@ -114,21 +132,23 @@ std::u16string insertProductAfterDigit(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
     if (!isDigit(text[i]) || i + 1 >= text.size() || !followsDigitAsFactor(text[i + 1])) continue;
-    // 2E5 is a number, not 2 times E5.
-    if (text[i + 1] == u'E' && i + 2 < text.size() && startsExponent(text[i + 2])) continue;
+    // 2E5 is a number, and 2E without exponent digits is no product with Euler's e.
+    if (text[i + 1] == u'E') continue;
     out += u'*';
     out += text[++i];
   }
   return out;
 }
 
-std::u16string insertProductAfterParen(std::u16string_view text) {
+// A percentage ends its operand as a ")" does: 15%200 is 15% of 200.
+std::u16string insertProductAfterGroup(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
-    if (text[i] != u')' || i + 1 >= text.size()) continue;
+    if ((text[i] != u')' && text[i] != u'%') || i + 1 >= text.size()) continue;
     const char16_t next = text[i + 1];
+    if (next == u'E') continue;
     if (isAsciiAlnum(next) || next == u'(' || next == 0x200D || next == u'µ' || next == u'ε') {
       out += u'*';
       out += next;
