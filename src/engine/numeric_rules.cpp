@@ -41,6 +41,8 @@ std::int32_t toInt32(double x) {
 
 double sumWithoutNoise(double a, double b) {
   const double sum = a + b;
+  // Whole operands carry no rounding of earlier steps.
+  if (a == std::trunc(a) && b == std::trunc(b)) return sum;
   return std::fabs(sum) < kCancellation * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : sum;
 }
 

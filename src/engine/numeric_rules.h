@@ -18,8 +18,9 @@ std::int32_t toInt32(double x);
 std::int64_t roundToInt64(double x);
 std::int64_t truncateToInt64(double x);
 
-// a + b, except that a sum that cancels to below 1e-12 of its larger operand is 0: what is left
-// there is the rounding of the operands (1 - 0.9 - 0.1, √2² - 2), not a value.
+// a + b, except that a sum of operands that are not both whole numbers and that cancels to below
+// 1e-12 of its larger operand is 0: what is left there is the rounding of the operands
+// (1 - 0.9 - 0.1, √2² - 2), not a value. 10^15 + 1 - 10^15 stays 1.
 double sumWithoutNoise(double a, double b);
 
 // a^b as the calculator's "^" computes it: the small exponents 0 to 3 and base 1 are exact

@@ -83,7 +83,8 @@ TEST(NumericRules, SumsThatCancelToNoiseAreZero) {
       {1 - 0.9, -0.1, 0},
       {0.1 + 0.2, -0.3, 0},
       {std::sqrt(2.0) * std::sqrt(2.0), -2, 0},
-      {1e15 + 1, -1e15, 0},
+      // Whole numbers add exactly: what is left is a value, however small beside them.
+      {1e15 + 1, -1e15, 1},
       {1, -1, 0},
       {1.6e-19, 0, 1.6e-19},
       {1.6e-19, -1.5e-19, 1.6e-19 - 1.5e-19},
