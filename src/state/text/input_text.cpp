@@ -80,6 +80,12 @@ std::optional<MathTemplateInfo> MathTemplateInfo::tryParse(std::u16string_view t
   return info;
 }
 
+const MathTemplateSlot* MathTemplateInfo::slotAt(int p) const {
+  const auto slot = std::ranges::find_if(
+      slots, [p](const MathTemplateSlot& s) { return s.start <= p && p <= s.end; });
+  return slot == slots.end() ? nullptr : &*slot;
+}
+
 int MathTemplateInfo::snapToNearestSlotBoundary(int p) const {
   if (slots.empty()) return p;
   int best = slots.front().start;
@@ -217,6 +223,10 @@ int templateExtentAt(std::u16string_view text, int p) {
   if (i < length(text) && (text[i] == u'+' || text[i] == u'-')) ++i;
   while (i < length(text) && (isDigit(text[i]) || text[i] == u'.')) ++i;
   return i - p;
+}
+
+bool isEmptyPart(std::u16string_view text, int from, int to) {
+  return to - from == 1 && text[static_cast<std::size_t>(from)] == kSlot;
 }
 
 bool needsAnsPrefix(std::u16string_view text, int cursor) {

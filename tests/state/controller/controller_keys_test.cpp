@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/controller/enum_names.h"
 #include "state/persistence/save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 
@@ -142,6 +143,49 @@ TEST_F(ControllerTest, OffIgnoresEveryKeyButOn) {
   EXPECT_EQ(state().view, CalcView::main);
   EXPECT_EQ(state().input, u"12");
   EXPECT_EQ(notifications, 1);
+}
+
+// Whichever view holds the key, press and pressRaw notify exactly once; switched off, only "on"
+// notifies.
+TEST(ViewRouting, EveryViewNotifiesOncePerKey) {
+  for (std::size_t index = 0; index < kCalcViewCount; ++index) {
+    const auto view = static_cast<CalcView>(index);
+    for (std::u16string_view key : {u"1", u"2nd", u"enter", u"on", u"bogus"}) {
+      for (const bool raw : {false, true}) {
+        CalculatorState start;
+        start.view = view;
+        CalculatorController controller(std::move(start), 1);
+        int notifications = 0;
+        controller.addListener([&] { ++notifications; });
+        if (raw) {
+          controller.pressRaw(key);
+        } else {
+          controller.press(key);
+        }
+        const int expected = view != CalcView::off || key == u"on" ? 1 : 0;
+        EXPECT_EQ(notifications, expected)
+            << enumName(view, kCalcViewNames) << " " << toUtf8(key) << (raw ? " raw" : "");
+      }
+    }
+  }
+}
+
+TEST(ViewRouting, ShiftMinusTogglesTheThemeInEveryViewThatIsOn) {
+  for (std::size_t index = 0; index < kCalcViewCount; ++index) {
+    const auto view = static_cast<CalcView>(index);
+    if (view == CalcView::off) continue;
+    CalculatorState start;
+    start.view = view;
+    start.shift = true;
+    CalculatorController controller(std::move(start), 1);
+    int notifications = 0;
+    controller.addListener([&] { ++notifications; });
+    controller.press(u"-");
+    EXPECT_EQ(controller.state().theme, CalcTheme::original) << enumName(view, kCalcViewNames);
+    EXPECT_EQ(controller.state().view, view);
+    EXPECT_FALSE(controller.state().shift);
+    EXPECT_EQ(notifications, 1);
+  }
 }
 
 TEST_F(ControllerTest, AllClearKeepsHistoryVariablesAndModes) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "state/views/main/exact_toggles.h"
+#include "state/views/main/main_view_keys.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
@@ -195,14 +197,19 @@ TEST_F(ControllerTest, TogglesAfterAFailureDoNothing) {
   EXPECT_EQ(state().result, u"");
 }
 
-TEST_F(ControllerTest, MixedNumberToggle) {
-  line(u"frac(7,2)");
-  keys(u"enter");
-  ControllerTestPeer::toggleFracMixed(controller);
-  EXPECT_EQ(state().result, u"mfrac(3,1,2)");
-  EXPECT_TRUE(state().showMixed);
-  ControllerTestPeer::toggleFracMixed(controller);
-  EXPECT_EQ(state().result, u"frac(7,2)");
+// The math menu's mixed-number toggle works on the state alone.
+TEST(MixedNumberToggle, TogglesTheLastFraction) {
+  CalculatorState state;
+  RandomSource random(42);
+  KeyContext context{state, random};
+  state.input = u"frac(7,2)";
+  state.cursor = 9;
+  handleMainKey(context, u"enter");
+  toggleFracMixed(state);
+  EXPECT_EQ(state.result, u"mfrac(3,1,2)");
+  EXPECT_TRUE(state.showMixed);
+  toggleFracMixed(state);
+  EXPECT_EQ(state.result, u"frac(7,2)");
 }
 
 TEST_F(ControllerTest, StoreOnAnEmptyLineCyclesTargetsAndStoresAns) {

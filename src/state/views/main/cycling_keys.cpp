@@ -1,0 +1,135 @@
+#include "state/views/main/cycling_keys.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/controller/key_table.h"
+#include "state/text/text_concat.h"
+#include "state/views/main/line_editing.h"
+
+namespace numeryx {
+namespace {
+
+struct LnLogEntry {
+  std::u16string_view text;
+  int caret;  // where the cursor stands, counted from the entry's start
+};
+
+constexpr std::array<LnLogEntry, 3> kLnLogFolio{{{u"ln(", 3}, {u"log(", 4}, {u"log(▯,▯)", 4}}};
+constexpr std::array<LnLogEntry, 3> kLnLogClassic{{{u"ln(", 3}, {u"log(", 4}, {u"logBASE(", 8}}};
+
+struct Cycle {
+  std::optional<std::u16string>& text;
+  int& cursor;
+};
+
+void replaceBeforeCursor(CalculatorState& state, std::u16string_view oldText,
+                         std::u16string_view newText) {
+  beginEdit(state);
+  const int from = state.cursor - static_cast<int>(oldText.size());
+  replaceInput(state, from, static_cast<int>(oldText.size()), newText);
+  state.cursor = from + static_cast<int>(newText.size());
+}
+
+void cycleThrough(CalculatorState& state, const std::vector<std::u16string>& entries, Cycle cycle,
+                  const std::function<void()>& firstPress) {
+  const std::u16string_view input = state.input;
+  const int cursor = state.cursor;
+  const auto stillValid = [&](const std::u16string& entry) {
+    const int length = static_cast<int>(entry.size());
+    return cycle.text == entry && cycle.cursor == cursor && cursor >= length &&
+           input.substr(static_cast<std::size_t>(cursor - length), entry.size()) == entry;
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!stillValid(entries[i])) continue;
+    const std::u16string& next = entries[(i + 1) % entries.size()];
+    replaceBeforeCursor(state, entries[i], next);
+    cycle.text = next;
+    cycle.cursor = state.cursor;
+    return;
+  }
+  firstPress();
+  cycle.text = entries.front();
+  cycle.cursor = state.cursor;
+}
+
+}  // namespace
+
+void cycleTrig(CalculatorState& state, std::u16string_view name) {
+  const std::vector<std::u16string> entries{concat({name, u"("}), concat({name, u"⁻¹("}),
+                                            concat({name, u"h("}), concat({name, u"h⁻¹("})};
+  cycleThrough(state, entries, {state.trigCycleText, state.trigCycleCursor},
+               [&] { insertText(state, entries.front()); });
+}
+
+void cyclePiEI(CalculatorState& state) {
+  static const std::vector<std::u16string> entries{u"π", u"e", u"i"};
+  cycleThrough(state, entries, {state.piCycleText, state.piCycleCursor},
+               [&] { insertText(state, u"π"); });
+}
+
+void cycleExpTen(CalculatorState& state) {
+  static const std::vector<std::u16string> folio{u"e^", u"10^"};
+  static const std::vector<std::u16string> classic{u"e^(", u"10^("};
+  const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
+  cycleThrough(state, entries, {state.expCycleText, state.expCycleCursor},
+               [&] { insertText(state, entries.front()); });
+}
+
+void cycleFact(CalculatorState& state) {
+  static const std::vector<std::u16string> entries{u"!", u" nCr ", u" nPr "};
+  cycleThrough(state, entries, {state.factCycleText, state.factCycleCursor}, [&] {
+    insertAnsIfNeeded(state);
+    insertText(state, u"!");
+  });
+}
+
+void cycleVariable(CalculatorState& state) {
+  static const std::vector<std::u16string> entries(kUserVariables.begin(), kUserVariables.end());
+  cycleThrough(state, entries, {state.varCycleText, state.varCycleCursor},
+               [&] { insertText(state, u"x"); });
+}
+
+void cycleLnLog(CalculatorState& state) {
+  const auto& entries =
+      state.modes.displayMode == DisplayMode::classic ? kLnLogClassic : kLnLogFolio;
+  const std::u16string_view input = state.input;
+  const int start = state.lnLogCycleStart;
+  const bool valid =
+      state.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
+      input.substr(static_cast<std::size_t>(start)).starts_with(*state.lnLogCycleText) &&
+      state.cursor == start + state.lnLogCycleCaret;
+  if (valid) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].text != *state.lnLogCycleText) continue;
+      const LnLogEntry& next = entries[(i + 1) % entries.size()];
+      beginEdit(state);
+      replaceInput(state, start, static_cast<int>(entries[i].text.size()), next.text);
+      state.cursor = start + next.caret;
+      state.lnLogCycleText.emplace(next.text);
+      state.lnLogCycleCaret = next.caret;
+      return;
+    }
+  }
+  beginEdit(state);
+  const int cursor = state.cursor;
+  replaceInput(state, cursor, 0, u"ln(");
+  state.cursor = cursor + 3;
+  state.lnLogCycleText.emplace(u"ln(");
+  state.lnLogCycleStart = cursor;
+  state.lnLogCycleCaret = 3;
+}
+
+void forgetCycleStates(CalculatorState& state, std::u16string_view key) {
+  if (key != u"expcycle") state.expCycleText.reset();
+  if (key != u"pi") state.piCycleText.reset();
+  if (key != u"sin" && key != u"cos" && key != u"tan") state.trigCycleText.reset();
+  if (key != u"factcycle") state.factCycleText.reset();
+  if (key != u"lnlogcycle") state.lnLogCycleText.reset();
+  if (key != u"varcycle") state.varCycleText.reset();
+}
+
+}  // namespace numeryx

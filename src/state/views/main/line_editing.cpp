@@ -1,0 +1,100 @@
+#include "state/views/main/line_editing.h"
+
+#include "state/text/input_text.h"
+
+namespace numeryx {
+namespace {
+
+constexpr char16_t kSlot = u'▯';
+
+bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
+  return text.substr(static_cast<std::size_t>(at)).starts_with(part);
+}
+
+// The first character of a template's inline opening, or of a power: typing over it would
+// turn the template into plain letters, so overwrite inserts in front of it instead.
+bool startsTemplate(std::u16string_view text, int at) {
+  for (std::u16string_view opening :
+       {u"frac(", u"mfrac(", u"√(", u"ⁿ√(", u"abs(", u"Σ(", u"Π(", u"^"}) {
+    if (startsWithAt(text, at, opening)) return true;
+  }
+  return false;
+}
+
+// Overwrite never writes over a template's separators or the end of a part.
+bool overwriteIsBlocked(const CalculatorState& state) {
+  const std::u16string& input = state.input;
+  const int p = state.cursor;
+  if (const auto math = findEnclosingMathTemplate(input, p)) {
+    const MathTemplateSlot* slot = math->slotAt(p);
+    if (slot == nullptr || p == slot->end) return true;
+  }
+  if (const auto mixed = findEnclosingMfrac(input, p)) {
+    if (p == mixed->comma1 || p == mixed->comma2 || p == mixed->end) return true;
+  }
+  if (const auto frac = findEnclosingFrac(input, p)) {
+    if (p == frac->comma || p == frac->end) return true;
+  }
+  if (state.modes.displayMode == DisplayMode::folio) {
+    const char16_t under = input[static_cast<std::size_t>(p)];
+    if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void replaceInput(CalculatorState& state, int from, int count, std::u16string_view text) {
+  state.input.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(count), text);
+}
+
+void beginEdit(CalculatorState& state) {
+  state.recallIndex = 0;
+  state.exitedExp = false;
+  state.lastRandInput.reset();
+}
+
+void insertText(CalculatorState& state, std::u16string_view text) {
+  beginEdit(state);
+  const std::u16string& input = state.input;
+  const int size = static_cast<int>(input.size());
+  const int length = static_cast<int>(text.size());
+  int& cursor = state.cursor;
+  if (cursor < size) {
+    if (const int extent = templateExtentAt(input, cursor); extent > 0) {
+      replaceInput(state, cursor, extent, text);
+      cursor += length;
+      return;
+    }
+    if (!state.insertMode && length == 1 && !overwriteIsBlocked(state)) {
+      replaceInput(state, cursor, 1, text);
+      cursor += 1;
+      return;
+    }
+  }
+  replaceInput(state, cursor, 0, text);
+  cursor += length;
+}
+
+void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {
+  beginEdit(state);
+  const int cursor = state.cursor;
+  const bool onSlot = cursor < static_cast<int>(state.input.size()) &&
+                      state.input[static_cast<std::size_t>(cursor)] == kSlot;
+  replaceInput(state, cursor, onSlot ? 1 : 0, text);
+}
+
+void insertBinaryOp(CalculatorState& state, std::u16string_view op) {
+  if (inputIsBlank(state)) insertText(state, u"ans");
+  insertText(state, op);
+}
+
+void insertAnsIfNeeded(CalculatorState& state) {
+  if (needsAnsPrefix(state.input, state.cursor)) insertText(state, u"ans");
+}
+
+bool inputIsBlank(const CalculatorState& state) {
+  return state.input.find_first_not_of(u" \t\n\r\f\v") == std::u16string::npos;
+}
+
+}  // namespace numeryx

@@ -1,0 +1,145 @@
+#include "state/views/main/storing.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "engine/utf8.h"
+#include "state/controller/common_keys.h"
+#include "state/controller/evaluation_service.h"
+#include "state/controller/key_table.h"
+#include "state/format/number_format.h"
+#include "state/text/normalize/normalize.h"
+#include "state/text/text_concat.h"
+#include "state/views/main/line_editing.h"
+
+namespace numeryx {
+namespace {
+
+constexpr char16_t kArrow = u'→';
+
+void cycleStoTarget(CalculatorState& state) {
+  const std::size_t arrow = state.input.rfind(kArrow);
+  if (arrow == std::u16string::npos) return;
+  std::u16string_view next = kUserVariables.front();
+  if (state.stoTarget) {
+    const auto* current = std::ranges::find(kUserVariables, *state.stoTarget);
+    if (current != kUserVariables.end() && current + 1 != kUserVariables.end()) next = current[1];
+  }
+  state.input = concat({std::u16string_view(state.input).substr(0, arrow + 1), next});
+  state.cursor = static_cast<int>(state.input.size());
+  state.stoTarget.emplace(next);
+}
+
+void abortStoMode(CalculatorState& state) {
+  state.input = state.stoSavedInput;
+  state.cursor = std::clamp(state.stoSavedCursor, 0, static_cast<int>(state.input.size()));
+  state.stoActive = false;
+  state.stoTarget.reset();
+  state.exitedExp = false;
+}
+
+void commitStoMode(KeyContext& context) {
+  CalculatorState& state = context.state;
+  if (!state.stoTarget) {
+    state.errorMessage.emplace(u"Syntax");
+    state.result = u"Fehler";
+    state.stoActive = false;
+    state.stoPending = false;
+    state.input.clear();
+    state.cursor = 0;
+    state.exitedExp = false;
+    return;
+  }
+  const std::size_t arrow = state.input.rfind(kArrow);
+  if (arrow == std::u16string::npos) {
+    abortStoMode(state);
+    return;
+  }
+  double value = 0;
+  try {
+    const std::u16string text = normalize(std::u16string_view(state.input).substr(0, arrow),
+                                          state.modes.numberBase, state.modes.angleMode);
+    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
+                                  userFunctions(state),
+                                  state.modes.displayMode == DisplayMode::classic);
+    value = engine.evaluate(text);
+  } catch (const CalcError& error) {
+    state.errorMessage = error.message();
+    state.result = u"Fehler";
+    return;
+  } catch (const std::exception& error) {
+    state.errorMessage = fromUtf8(error.what());
+    state.result = u"Fehler";
+    return;
+  }
+  state.vars.set(*state.stoTarget, value);
+  state.vars.set(u"ans", value);
+  state.result =
+      formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+  // The stored value has no exact form of its own; an older one would make the toggles
+  // show a different number.
+  state.exactForm.reset();
+  state.showMixed = false;
+  state.history.push_front({state.input, state.result, std::nullopt});
+  state.input.clear();
+  state.cursor = 0;
+  state.stoActive = false;
+  state.stoPending = false;
+  state.insertMode = false;
+  state.stoTarget.reset();
+  state.exitedExp = false;
+}
+
+}  // namespace
+
+void enterStoMode(CalculatorState& state) {
+  if (state.stoActive) return;
+  state.recallIndex = 0;
+  state.stoSavedInput = state.input;
+  state.stoSavedCursor = state.cursor;
+  if (inputIsBlank(state)) state.input = u"ans";
+  state.input += kArrow;
+  state.cursor = static_cast<int>(state.input.size());
+  state.stoActive = true;
+  state.stoTarget.reset();
+  state.stoPending = true;
+  state.exitedExp = false;
+}
+
+bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
+  CalculatorState& state = context.state;
+  if (key == u"varcycle") {
+    cycleStoTarget(state);
+  } else if (key == u"enter") {
+    commitStoMode(context);
+  } else if (key == u"clear" || key == u"on") {
+    abortStoMode(state);
+  } else if (key == u"sto") {
+    // Already storing.
+  } else if (key == u"random") {
+    // The random menu's seed item stores into the generator.
+    abortStoMode(state);
+    state.stoPending = true;
+  } else if (handleShiftKey(state, key)) {
+  } else {
+    abortStoMode(state);
+    return false;
+  }
+  return true;
+}
+
+bool applyStoreShortcut(CalculatorState& state, std::u16string_view rawKey,
+                        std::u16string_view key) {
+  if (!state.stoPending || state.stoActive) return false;
+  if (const auto name = storeShortcutFor(rawKey)) {
+    state.vars.set(*name, state.vars.find(u"ans").value_or(0));
+    state.stoPending = false;
+    return true;
+  }
+  if (key != u"random") state.stoPending = false;
+  return false;
+}
+
+}  // namespace numeryx
