@@ -92,7 +92,7 @@ void MainViewScene::layoutRow(Row& row, const CalculatorState& state) {
                                   .baseStyle = normal,
                                   .exponentStyle = small,
                                   .depth = 0,
-                                  .exitedExp = state.exitedExp,
+                                  .exitedExp = state.main.exitedExp,
                                   .displayMode = mode,
                                   .cursorVisible = cursorVisible_};
   row.first = buildExpressionSpans(request);

@@ -119,7 +119,7 @@ bool lineHasFrac(const DisplayLine& line, DisplayMode mode) {
 MainViewRows buildMainViewRows(const CalculatorState& state) {
   MainViewRows rows;
   const int entries = static_cast<int>(state.history.size());
-  const int shown = std::max(entries - std::max(state.hiddenHistory, 0), 0);
+  const int shown = std::max(entries - std::max(state.main.hiddenHistory, 0), 0);
   rows.firstRowOfEntry.assign(entries, -1);
   const auto add = [&](DisplayLine line, int historyIndex) {
     line.historyIndex = historyIndex;
@@ -138,7 +138,7 @@ MainViewRows buildMainViewRows(const CalculatorState& state) {
       add(DisplayLine::combined(entry.input, entry.result), index);
     }
   }
-  const bool cleared = state.hiddenHistory >= 1 && state.hiddenHistory >= entries;
+  const bool cleared = state.main.hiddenHistory >= 1 && state.main.hiddenHistory >= entries;
   if (!state.input.empty() || (rows.lines.empty() && !cleared)) {
     add(row(LineKind::current, state.input, std::nullopt, std::nullopt), -1);
   }
@@ -154,7 +154,7 @@ MainView mainView(const CalculatorState& state) {
     units += all.lines[--first].units;
   }
   int last = count;  // one past the window
-  const int selectedEntry = state.history.empty() ? -1 : state.recallIndex - 1;
+  const int selectedEntry = state.history.empty() ? -1 : state.main.recallIndex - 1;
   const bool selecting =
       selectedEntry >= 0 && selectedEntry < static_cast<int>(state.history.size());
   const int selectedRow = selecting ? all.firstRowOfEntry[selectedEntry] : -1;

@@ -16,8 +16,8 @@ void CalculatorController::restoreModes(const ModeSettings& modes) {
 void CalculatorController::setInputLine(std::u16string text, int cursor) {
   state_.input = std::move(text);
   state_.cursor = std::clamp(cursor, 0, static_cast<int>(state_.input.size()));
-  state_.recallIndex = 0;
-  state_.exitedExp = false;
+  state_.main.recallIndex = 0;
+  state_.main.exitedExp = false;
   notifyListeners();
 }
 
@@ -30,8 +30,8 @@ void CalculatorController::restoreVars(const VariableMap& values) {
 
 void CalculatorController::restoreHistory(std::deque<HistoryEntry> history) {
   state_.history = std::move(history);
-  state_.recallIndex = 0;
-  state_.hiddenHistory = 0;
+  state_.main.recallIndex = 0;
+  state_.main.hiddenHistory = 0;
   notifyListeners();
 }
 

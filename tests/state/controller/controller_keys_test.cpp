@@ -196,7 +196,7 @@ TEST_F(ControllerTest, AllClearKeepsHistoryVariablesAndModes) {
   EXPECT_EQ(state().input, u"");
   EXPECT_EQ(state().result, u"");
   EXPECT_FALSE(state().insertMode);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   EXPECT_EQ(state().history.size(), 1u);
   EXPECT_DOUBLE_EQ(var(u"ans"), 5);
 }
@@ -205,7 +205,7 @@ TEST_F(ControllerTest, OnInStoModeOnlyLeavesStoMode) {
   line(u"12");
   keys(u"sto on");
   EXPECT_EQ(state().input, u"12");
-  EXPECT_FALSE(state().stoActive);
+  EXPECT_FALSE(state().main.stoActive);
 }
 
 TEST_F(ControllerTest, TheKeyThatDismissesAnErrorAlsoActs) {

@@ -129,11 +129,11 @@ bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
       p += 1;
       return true;
     }
-    state.exitedExp = slot == last;
+    state.main.exitedExp = slot == last;
     p = slot == last ? math->end + 1 : (slot + 1)->start;
     return true;
   }
-  state.exitedExp = false;
+  state.main.exitedExp = false;
   if (!empty && p > slot->start) {
     p -= 1;
   } else if (slot != first) {
@@ -150,9 +150,9 @@ void plainStep(CalculatorState& state, int delta, int& p) {
   if (delta > 0) {
     const bool intoExponent = p < size && text[p] == u'^';
     if (intoExponent) p += 1;
-    state.exitedExp = !intoExponent;
+    state.main.exitedExp = !intoExponent;
   } else {
-    state.exitedExp = false;
+    state.main.exitedExp = false;
     if (p < size && text[p] == u'^') {
       // Leaving an exponent to the left passes its alphanumeric base too.
       p -= 1;
@@ -188,7 +188,7 @@ void moveCursor(CalculatorState& state, int delta) {
   int p = state.cursor;
   if (moveInsideAbs(state, delta, p) || moveInsideMfrac(state.input, delta, p) ||
       moveInsideFrac(state.input, delta, p)) {
-    state.exitedExp = false;
+    state.main.exitedExp = false;
   } else if (!moveInsideMathTemplate(state, delta, p)) {
     plainStep(state, delta, p);
   }

@@ -61,13 +61,13 @@ void cycleThrough(CalculatorState& state, const std::vector<std::u16string>& ent
 void cycleTrig(CalculatorState& state, std::u16string_view name) {
   const std::vector<std::u16string> entries{concat({name, u"("}), concat({name, u"⁻¹("}),
                                             concat({name, u"h("}), concat({name, u"h⁻¹("})};
-  cycleThrough(state, entries, {state.trigCycleText, state.trigCycleCursor},
+  cycleThrough(state, entries, {state.main.trigCycleText, state.main.trigCycleCursor},
                [&] { insertText(state, entries.front()); });
 }
 
 void cyclePiEI(CalculatorState& state) {
   static const std::vector<std::u16string> entries{u"π", u"e", u"i"};
-  cycleThrough(state, entries, {state.piCycleText, state.piCycleCursor},
+  cycleThrough(state, entries, {state.main.piCycleText, state.main.piCycleCursor},
                [&] { insertText(state, u"π"); });
 }
 
@@ -75,13 +75,13 @@ void cycleExpTen(CalculatorState& state) {
   static const std::vector<std::u16string> folio{u"e^", u"10^"};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
   const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
-  cycleThrough(state, entries, {state.expCycleText, state.expCycleCursor},
+  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor},
                [&] { insertText(state, entries.front()); });
 }
 
 void cycleFact(CalculatorState& state) {
   static const std::vector<std::u16string> entries{u"!", u" nCr ", u" nPr "};
-  cycleThrough(state, entries, {state.factCycleText, state.factCycleCursor}, [&] {
+  cycleThrough(state, entries, {state.main.factCycleText, state.main.factCycleCursor}, [&] {
     insertAnsIfNeeded(state);
     insertText(state, u"!");
   });
@@ -89,7 +89,7 @@ void cycleFact(CalculatorState& state) {
 
 void cycleVariable(CalculatorState& state) {
   static const std::vector<std::u16string> entries(kUserVariables.begin(), kUserVariables.end());
-  cycleThrough(state, entries, {state.varCycleText, state.varCycleCursor},
+  cycleThrough(state, entries, {state.main.varCycleText, state.main.varCycleCursor},
                [&] { insertText(state, u"x"); });
 }
 
@@ -97,20 +97,20 @@ void cycleLnLog(CalculatorState& state) {
   const auto& entries =
       state.modes.displayMode == DisplayMode::classic ? kLnLogClassic : kLnLogFolio;
   const std::u16string_view input = state.input;
-  const int start = state.lnLogCycleStart;
+  const int start = state.main.lnLogCycleStart;
   const bool valid =
-      state.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
-      input.substr(static_cast<std::size_t>(start)).starts_with(*state.lnLogCycleText) &&
-      state.cursor == start + state.lnLogCycleCaret;
+      state.main.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
+      input.substr(static_cast<std::size_t>(start)).starts_with(*state.main.lnLogCycleText) &&
+      state.cursor == start + state.main.lnLogCycleCaret;
   if (valid) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].text != *state.lnLogCycleText) continue;
+      if (entries[i].text != *state.main.lnLogCycleText) continue;
       const LnLogEntry& next = entries[(i + 1) % entries.size()];
       beginEdit(state);
       replaceInput(state, start, static_cast<int>(entries[i].text.size()), next.text);
       state.cursor = start + next.caret;
-      state.lnLogCycleText.emplace(next.text);
-      state.lnLogCycleCaret = next.caret;
+      state.main.lnLogCycleText.emplace(next.text);
+      state.main.lnLogCycleCaret = next.caret;
       return;
     }
   }
@@ -118,18 +118,18 @@ void cycleLnLog(CalculatorState& state) {
   const int cursor = state.cursor;
   replaceInput(state, cursor, 0, u"ln(");
   state.cursor = cursor + 3;
-  state.lnLogCycleText.emplace(u"ln(");
-  state.lnLogCycleStart = cursor;
-  state.lnLogCycleCaret = 3;
+  state.main.lnLogCycleText.emplace(u"ln(");
+  state.main.lnLogCycleStart = cursor;
+  state.main.lnLogCycleCaret = 3;
 }
 
 void forgetCycleStates(CalculatorState& state, std::u16string_view key) {
-  if (key != u"expcycle") state.expCycleText.reset();
-  if (key != u"pi") state.piCycleText.reset();
-  if (key != u"sin" && key != u"cos" && key != u"tan") state.trigCycleText.reset();
-  if (key != u"factcycle") state.factCycleText.reset();
-  if (key != u"lnlogcycle") state.lnLogCycleText.reset();
-  if (key != u"varcycle") state.varCycleText.reset();
+  if (key != u"expcycle") state.main.expCycleText.reset();
+  if (key != u"pi") state.main.piCycleText.reset();
+  if (key != u"sin" && key != u"cos" && key != u"tan") state.main.trigCycleText.reset();
+  if (key != u"factcycle") state.main.factCycleText.reset();
+  if (key != u"lnlogcycle") state.main.lnLogCycleText.reset();
+  if (key != u"varcycle") state.main.varCycleText.reset();
 }
 
 }  // namespace numeryx

@@ -25,7 +25,7 @@ bool deleteInMathTemplate(CalculatorState& state) {
   const int start = math->start;
   replaceInput(state, cursor - 1, 1, u"");
   cursor -= 1;
-  state.exitedExp = false;
+  state.main.exitedExp = false;
   const auto reparsed = MathTemplateInfo::tryParse(state.input, start);
   if (reparsed && number < reparsed->slots.size()) {
     const MathTemplateSlot& same = reparsed->slots[number];
@@ -51,7 +51,7 @@ std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
 }  // namespace
 
 void deleteBeforeCursor(CalculatorState& state) {
-  state.recallIndex = 0;
+  state.main.recallIndex = 0;
   int& cursor = state.cursor;
   if (cursor == 0) return;
   const std::u16string_view text = state.input;
@@ -69,7 +69,7 @@ void deleteBeforeCursor(CalculatorState& state) {
     replaceInput(state, cursor - 1, 1, u"");
     cursor -= 1;
   }
-  state.exitedExp = false;
+  state.main.exitedExp = false;
 }
 
 }  // namespace numeryx

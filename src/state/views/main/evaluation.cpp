@@ -47,16 +47,16 @@ void failEvaluation(CalculatorState& state, std::u16string message) {
 
 void evaluateAndPush(KeyContext& context) {
   CalculatorState& state = context.state;
-  if (state.recallIndex >= 1) {
-    const auto index = static_cast<std::size_t>(state.recallIndex - 1);
+  if (state.main.recallIndex >= 1) {
+    const auto index = static_cast<std::size_t>(state.main.recallIndex - 1);
     if (index < state.history.size())
       insertText(state, std::u16string(state.history[index].result));
-    state.recallIndex = 0;
+    state.main.recallIndex = 0;
     return;
   }
   if (inputIsBlank(state)) {
-    if (!state.lastRandInput) return;
-    state.input = *state.lastRandInput;
+    if (!state.main.lastRandInput) return;
+    state.input = *state.main.lastRandInput;
     state.cursor = static_cast<int>(state.input.size());
   }
   // "◄►" twice, also as part of "►f◄►d", asks for two result forms at once.
@@ -85,20 +85,20 @@ void evaluateAndPush(KeyContext& context) {
   state.history.push_front({input, state.result, std::nullopt});
   const std::u16string_view line = trimmed(input);
   if (line == u"rand" || line.starts_with(u"randint(")) {
-    state.lastRandInput = input;
+    state.main.lastRandInput = input;
   } else {
-    state.lastRandInput.reset();
+    state.main.lastRandInput.reset();
   }
   state.input.clear();
   state.cursor = 0;
-  state.exitedExp = false;
+  state.main.exitedExp = false;
   state.opCount = 0;
   state.insertMode = false;
   if (input.find(u"►f◄►d") != std::u16string::npos) toggleFracDec(state);
 }
 
 void clearEntry(CalculatorState& state) {
-  state.recallIndex = 0;
+  state.main.recallIndex = 0;
   if (state.result == kFailed) {
     state.result.clear();
     state.exactForm.reset();
@@ -124,11 +124,11 @@ void clearEntry(CalculatorState& state) {
     state.input.clear();
     state.cursor = 0;
   } else {
-    state.hiddenHistory = static_cast<int>(state.history.size());
+    state.main.hiddenHistory = static_cast<int>(state.history.size());
   }
   state.result.clear();
   state.exactForm.reset();
-  state.exitedExp = false;
+  state.main.exitedExp = false;
 }
 
 }  // namespace numeryx

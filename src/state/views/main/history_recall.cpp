@@ -7,12 +7,12 @@ namespace {
 
 void recallPrevious(CalculatorState& state) {
   if (state.history.empty()) return;
-  state.hiddenHistory = 0;
-  if (state.recallIndex < static_cast<int>(state.history.size())) ++state.recallIndex;
+  state.main.hiddenHistory = 0;
+  if (state.main.recallIndex < static_cast<int>(state.history.size())) ++state.main.recallIndex;
 }
 
 void recallNext(CalculatorState& state) {
-  if (state.recallIndex > 0) --state.recallIndex;
+  if (state.main.recallIndex > 0) --state.main.recallIndex;
 }
 
 }  // namespace

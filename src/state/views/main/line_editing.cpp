@@ -49,9 +49,9 @@ void replaceInput(CalculatorState& state, int from, int count, std::u16string_vi
 }
 
 void beginEdit(CalculatorState& state) {
-  state.recallIndex = 0;
-  state.exitedExp = false;
-  state.lastRandInput.reset();
+  state.main.recallIndex = 0;
+  state.main.exitedExp = false;
+  state.main.lastRandInput.reset();
 }
 
 void insertText(CalculatorState& state, std::u16string_view text) {

@@ -123,7 +123,7 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
 }
 
 void dispatch(KeyContext& context, std::u16string_view key) {
-  if (context.state.stoActive && handleStoModeKey(context, key)) return;
+  if (context.state.main.stoActive && handleStoModeKey(context, key)) return;
   if (key.starts_with(kLiteralPrefix)) {
     const std::u16string_view text = key.substr(kLiteralPrefix.size());
     if (!text.empty()) insertText(context.state, text);

@@ -3,25 +3,25 @@
 namespace numeryx {
 
 void allClear(CalculatorState& state) {
-  state.recallIndex = 0;
+  state.main.recallIndex = 0;
   state.input.clear();
   state.cursor = 0;
   state.result.clear();
   state.exactForm.reset();
   state.shift = false;
-  state.stoPending = false;
-  state.stoActive = false;
-  state.stoTarget.reset();
-  state.exitedExp = false;
+  state.main.stoPending = false;
+  state.main.stoActive = false;
+  state.main.stoTarget.reset();
+  state.main.exitedExp = false;
   state.insertMode = false;
-  state.hiddenHistory = 0;
+  state.main.hiddenHistory = 0;
   state.opCount = 0;
   state.view = CalcView::main;
 }
 
 void switchOff(CalculatorState& state) {
   state.shift = false;
-  state.stoPending = false;
+  state.main.stoPending = false;
   state.view = CalcView::off;
 }
 

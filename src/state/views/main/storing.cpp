@@ -23,33 +23,33 @@ void cycleStoTarget(CalculatorState& state) {
   const std::size_t arrow = state.input.rfind(kArrow);
   if (arrow == std::u16string::npos) return;
   std::u16string_view next = kUserVariables.front();
-  if (state.stoTarget) {
-    const auto* current = std::ranges::find(kUserVariables, *state.stoTarget);
+  if (state.main.stoTarget) {
+    const auto* current = std::ranges::find(kUserVariables, *state.main.stoTarget);
     if (current != kUserVariables.end() && current + 1 != kUserVariables.end()) next = current[1];
   }
   state.input = concat({std::u16string_view(state.input).substr(0, arrow + 1), next});
   state.cursor = static_cast<int>(state.input.size());
-  state.stoTarget.emplace(next);
+  state.main.stoTarget.emplace(next);
 }
 
 void abortStoMode(CalculatorState& state) {
-  state.input = state.stoSavedInput;
-  state.cursor = std::clamp(state.stoSavedCursor, 0, static_cast<int>(state.input.size()));
-  state.stoActive = false;
-  state.stoTarget.reset();
-  state.exitedExp = false;
+  state.input = state.main.stoSavedInput;
+  state.cursor = std::clamp(state.main.stoSavedCursor, 0, static_cast<int>(state.input.size()));
+  state.main.stoActive = false;
+  state.main.stoTarget.reset();
+  state.main.exitedExp = false;
 }
 
 void commitStoMode(KeyContext& context) {
   CalculatorState& state = context.state;
-  if (!state.stoTarget) {
+  if (!state.main.stoTarget) {
     state.errorMessage.emplace(u"Syntax");
     state.result = u"Fehler";
-    state.stoActive = false;
-    state.stoPending = false;
+    state.main.stoActive = false;
+    state.main.stoPending = false;
     state.input.clear();
     state.cursor = 0;
-    state.exitedExp = false;
+    state.main.exitedExp = false;
     return;
   }
   const std::size_t arrow = state.input.rfind(kArrow);
@@ -74,7 +74,7 @@ void commitStoMode(KeyContext& context) {
     state.result = u"Fehler";
     return;
   }
-  state.vars.set(*state.stoTarget, value);
+  state.vars.set(*state.main.stoTarget, value);
   state.vars.set(u"ans", value);
   state.result =
       formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
@@ -85,27 +85,27 @@ void commitStoMode(KeyContext& context) {
   state.history.push_front({state.input, state.result, std::nullopt});
   state.input.clear();
   state.cursor = 0;
-  state.stoActive = false;
-  state.stoPending = false;
+  state.main.stoActive = false;
+  state.main.stoPending = false;
   state.insertMode = false;
-  state.stoTarget.reset();
-  state.exitedExp = false;
+  state.main.stoTarget.reset();
+  state.main.exitedExp = false;
 }
 
 }  // namespace
 
 void enterStoMode(CalculatorState& state) {
-  if (state.stoActive) return;
-  state.recallIndex = 0;
-  state.stoSavedInput = state.input;
-  state.stoSavedCursor = state.cursor;
+  if (state.main.stoActive) return;
+  state.main.recallIndex = 0;
+  state.main.stoSavedInput = state.input;
+  state.main.stoSavedCursor = state.cursor;
   if (inputIsBlank(state)) state.input = u"ans";
   state.input += kArrow;
   state.cursor = static_cast<int>(state.input.size());
-  state.stoActive = true;
-  state.stoTarget.reset();
-  state.stoPending = true;
-  state.exitedExp = false;
+  state.main.stoActive = true;
+  state.main.stoTarget.reset();
+  state.main.stoPending = true;
+  state.main.exitedExp = false;
 }
 
 bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
@@ -121,7 +121,7 @@ bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"random") {
     // The random menu's seed item stores into the generator.
     abortStoMode(state);
-    state.stoPending = true;
+    state.main.stoPending = true;
   } else if (handleShiftKey(state, key)) {
   } else {
     abortStoMode(state);
@@ -132,13 +132,13 @@ bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
 
 bool applyStoreShortcut(CalculatorState& state, std::u16string_view rawKey,
                         std::u16string_view key) {
-  if (!state.stoPending || state.stoActive) return false;
+  if (!state.main.stoPending || state.main.stoActive) return false;
   if (const auto name = storeShortcutFor(rawKey)) {
     state.vars.set(*name, state.vars.find(u"ans").value_or(0));
-    state.stoPending = false;
+    state.main.stoPending = false;
     return true;
   }
-  if (key != u"random") state.stoPending = false;
+  if (key != u"random") state.main.stoPending = false;
   return false;
 }
 

@@ -171,9 +171,9 @@ TEST(MenuTemplates, InBothModes) {
 TEST_F(ControllerTest, EditingEndsAHistorySelection) {
   line(u"1");
   keys(u"enter up");
-  ASSERT_EQ(state().recallIndex, 1);
+  ASSERT_EQ(state().main.recallIndex, 1);
   keys(u"5");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
   EXPECT_EQ(state().input, u"5");
 }
 

@@ -127,7 +127,7 @@ TEST_F(ControllerTest, EnterOnASelectedHistoryEntryInsertsItsResult) {
   }
   keys(u"1 + up up enter");
   EXPECT_EQ(state().input, u"1+22");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
   EXPECT_EQ(state().history.size(), 3u);
 }
 
@@ -142,11 +142,11 @@ TEST_F(ControllerTest, ClearAfterAFailedFractionCorrectsItsDenominatorFirst) {
   EXPECT_EQ(state().result, u"");
   keys(u"clear");
   EXPECT_EQ(state().input, u"");
-  EXPECT_EQ(state().hiddenHistory, 0);
+  EXPECT_EQ(state().main.hiddenHistory, 0);
   keys(u"clear");
-  EXPECT_EQ(state().hiddenHistory, 1);
+  EXPECT_EQ(state().main.hiddenHistory, 1);
   keys(u"up");
-  EXPECT_EQ(state().hiddenHistory, 0);
+  EXPECT_EQ(state().main.hiddenHistory, 0);
 }
 
 TEST_F(ControllerTest, SuccessfulEnterResetsInsertMode) {
@@ -216,15 +216,15 @@ TEST_F(ControllerTest, StoreOnAnEmptyLineCyclesTargetsAndStoresAns) {
   line(u"7");
   keys(u"enter sto");
   EXPECT_EQ(state().input, u"ans→");
-  EXPECT_TRUE(state().stoPending);
+  EXPECT_TRUE(state().main.stoPending);
   keys(u"raw:varcycle");
   EXPECT_EQ(state().input, u"ans→x");
   keys(u"raw:varcycle enter");
   EXPECT_DOUBLE_EQ(var(u"y"), 7);
   EXPECT_DOUBLE_EQ(var(u"x"), 0);
   EXPECT_EQ(state().history[0], (HistoryEntry{u"ans→y", u"7", std::nullopt}));
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_FALSE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, StoreALine) {
@@ -252,8 +252,8 @@ TEST_F(ControllerTest, ClearInStoModeRestoresTheLine) {
   keys(u"sto clear");
   EXPECT_EQ(state().input, u"12+3");
   EXPECT_EQ(state().cursor, 2);
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_TRUE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_TRUE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxError) {
@@ -262,15 +262,15 @@ TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxError) {
   EXPECT_EQ(state().errorMessage, u"Syntax");
   EXPECT_EQ(state().result, u"Fehler");
   EXPECT_EQ(state().input, u"");
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_FALSE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, FailedStoreStaysInStoMode) {
   line(u"1/0");
   keys(u"sto raw:varcycle enter");
   EXPECT_EQ(state().result, u"Fehler");
-  EXPECT_TRUE(state().stoActive);
+  EXPECT_TRUE(state().main.stoActive);
   EXPECT_EQ(state().input, u"1/0→x");
 }
 
@@ -281,7 +281,7 @@ TEST_F(ControllerTest, DigitAfterAnAbortedStoreStoresAns) {
   keys(u"5");
   EXPECT_DOUBLE_EQ(var(u"b"), 4);
   EXPECT_EQ(state().input, u"ans+");
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   keys(u"sto + 8");
   EXPECT_DOUBLE_EQ(var(u"e"), 4);
   EXPECT_EQ(state().vars.size(), 10u);
@@ -289,7 +289,7 @@ TEST_F(ControllerTest, DigitAfterAnAbortedStoreStoresAns) {
 
 TEST_F(ControllerTest, AnyOtherKeyEndsAPendingStore) {
   keys(u"sto clear 0");
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   EXPECT_EQ(state().input, u"0");
 }
 
