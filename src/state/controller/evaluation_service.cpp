@@ -1,5 +1,10 @@
 #include "state/controller/evaluation_service.h"
 
+#include <exception>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "engine/utf8.h"
 #include "state/text/normalize/normalize.h"
 
 namespace numeryx {
@@ -10,6 +15,21 @@ bool isBlank(std::u16string_view text) {
 }
 
 }  // namespace
+
+std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
+  CalculatorState& state = context.state;
+  try {
+    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
+                                  userFunctions(state),
+                                  state.modes.displayMode == DisplayMode::classic);
+    return engine.evaluate(normalize(text, state.modes.numberBase, state.modes.angleMode));
+  } catch (const CalcError& error) {
+    state.errorMessage = error.message();
+  } catch (const std::exception& error) {
+    state.errorMessage = fromUtf8(error.what());
+  }
+  return std::nullopt;
+}
 
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;

@@ -1,16 +1,12 @@
 #include "state/views/main/storing.h"
 
 #include <algorithm>
-#include <exception>
+#include <optional>
 
-#include "engine/calc_error.h"
-#include "engine/expression_engine.h"
-#include "engine/utf8.h"
 #include "state/controller/common_keys.h"
 #include "state/controller/evaluation_service.h"
 #include "state/controller/key_table.h"
 #include "state/format/number_format.h"
-#include "state/text/normalize/normalize.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
 
@@ -57,27 +53,16 @@ void commitStoMode(KeyContext& context) {
     abortStoMode(state);
     return;
   }
-  double value = 0;
-  try {
-    const std::u16string text = normalize(std::u16string_view(state.input).substr(0, arrow),
-                                          state.modes.numberBase, state.modes.angleMode);
-    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
-                                  userFunctions(state),
-                                  state.modes.displayMode == DisplayMode::classic);
-    value = engine.evaluate(text);
-  } catch (const CalcError& error) {
-    state.errorMessage = error.message();
-    state.result = u"Fehler";
-    return;
-  } catch (const std::exception& error) {
-    state.errorMessage = fromUtf8(error.what());
+  const std::optional<double> value =
+      evaluateValue(context, std::u16string_view(state.input).substr(0, arrow));
+  if (!value) {
     state.result = u"Fehler";
     return;
   }
-  state.vars.set(*state.main.stoTarget, value);
-  state.vars.set(u"ans", value);
+  state.vars.set(*state.main.stoTarget, *value);
+  state.vars.set(u"ans", *value);
   state.result =
-      formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+      formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
   // The stored value has no exact form of its own; an older one would make the toggles
   // show a different number.
   state.exactForm.reset();
