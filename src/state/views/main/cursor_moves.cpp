@@ -5,6 +5,7 @@
 
 #include "state/text/input_text.h"
 #include "state/text/text_scan.h"
+#include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
@@ -192,7 +193,7 @@ void moveCursor(CalculatorState& state, int delta) {
   } else if (!moveInsideMathTemplate(state, delta, p)) {
     plainStep(state, delta, p);
   }
-  state.cursor = std::clamp(p, 0, static_cast<int>(state.input.size()));
+  inputLine(state).setCursor(p);
 }
 
 }  // namespace numeryx

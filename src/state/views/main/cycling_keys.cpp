@@ -29,9 +29,10 @@ struct Cycle {
 void replaceBeforeCursor(CalculatorState& state, std::u16string_view oldText,
                          std::u16string_view newText) {
   beginEdit(state);
-  const int from = state.cursor - static_cast<int>(oldText.size());
-  replaceInput(state, from, static_cast<int>(oldText.size()), newText);
-  state.cursor = from + static_cast<int>(newText.size());
+  EditLine line = inputLine(state);
+  const int from = line.cursor() - static_cast<int>(oldText.size());
+  line.replace(from, static_cast<int>(oldText.size()), newText);
+  line.setCursor(from + static_cast<int>(newText.size()));
 }
 
 void cycleThrough(CalculatorState& state, const std::vector<std::u16string>& entries, Cycle cycle,
@@ -107,8 +108,9 @@ void cycleLnLog(CalculatorState& state) {
       if (entries[i].text != *state.main.lnLogCycleText) continue;
       const LnLogEntry& next = entries[(i + 1) % entries.size()];
       beginEdit(state);
-      replaceInput(state, start, static_cast<int>(entries[i].text.size()), next.text);
-      state.cursor = start + next.caret;
+      EditLine line = inputLine(state);
+      line.replace(start, static_cast<int>(entries[i].text.size()), next.text);
+      line.setCursor(start + next.caret);
       state.main.lnLogCycleText.emplace(next.text);
       state.main.lnLogCycleCaret = next.caret;
       return;
@@ -116,11 +118,13 @@ void cycleLnLog(CalculatorState& state) {
   }
   beginEdit(state);
   const int cursor = state.cursor;
-  replaceInput(state, cursor, 0, u"ln(");
-  state.cursor = cursor + 3;
-  state.main.lnLogCycleText.emplace(u"ln(");
+  const LnLogEntry& first = entries.front();
+  EditLine line = inputLine(state);
+  line.replace(cursor, 0, first.text);
+  line.setCursor(cursor + first.caret);
+  state.main.lnLogCycleText.emplace(first.text);
   state.main.lnLogCycleStart = cursor;
-  state.main.lnLogCycleCaret = 3;
+  state.main.lnLogCycleCaret = first.caret;
 }
 
 void forgetCycleStates(CalculatorState& state, std::u16string_view key) {

@@ -14,24 +14,23 @@ constexpr char16_t kConstantMark = u'\u200D';
 
 // True when the cursor lies in a Σ/Π slot.
 bool deleteInMathTemplate(CalculatorState& state) {
-  const std::u16string_view text = state.input;
-  int& cursor = state.cursor;
-  const auto math = findEnclosingMathTemplate(text, cursor);
+  const int cursor = state.cursor;
+  const auto math = findEnclosingMathTemplate(state.input, cursor);
   if (!math) return false;
   const MathTemplateSlot* slot = math->slotAt(cursor);
   if (slot == nullptr) return false;
   if (cursor == slot->start) return true;
   const std::size_t number = static_cast<std::size_t>(slot - math->slots.data());
   const int start = math->start;
-  replaceInput(state, cursor - 1, 1, u"");
-  cursor -= 1;
+  EditLine line = inputLine(state);
+  line.eraseBeforeCursor();
   state.main.exitedExp = false;
   const auto reparsed = MathTemplateInfo::tryParse(state.input, start);
   if (reparsed && number < reparsed->slots.size()) {
     const MathTemplateSlot& same = reparsed->slots[number];
     if (same.start == same.end) {
-      replaceInput(state, same.start, 0, u"▯");
-      cursor = same.start;
+      line.replace(same.start, 0, u"▯");
+      line.setCursor(same.start);
     }
   }
   return true;
@@ -52,22 +51,20 @@ std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
 
 void deleteBeforeCursor(CalculatorState& state) {
   state.main.recallIndex = 0;
-  int& cursor = state.cursor;
+  EditLine line = inputLine(state);
+  const int cursor = line.cursor();
   if (cursor == 0) return;
-  const std::u16string_view text = state.input;
-  const int size = static_cast<int>(text.size());
-  if (state.modes.displayMode == DisplayMode::folio && cursor < size && text[cursor] == kSlot &&
-      text[cursor - 1] == u'^') {
-    replaceInput(state, cursor - 1, 2, u"");
-    cursor -= 1;
+  if (state.modes.displayMode == DisplayMode::folio && line.underCursor() == kSlot &&
+      line.text()[cursor - 1] == u'^') {
+    line.replace(cursor - 1, 2, u"");
+    line.setCursor(cursor - 1);
   } else if (deleteInMathTemplate(state)) {
     return;
   } else if (const auto start = constantStartBeforeCursor(state)) {
-    replaceInput(state, *start, cursor - *start, u"");
-    cursor = *start;
+    line.replace(*start, cursor - *start, u"");
+    line.setCursor(*start);
   } else {
-    replaceInput(state, cursor - 1, 1, u"");
-    cursor -= 1;
+    line.eraseBeforeCursor();
   }
   state.main.exitedExp = false;
 }

@@ -44,10 +44,6 @@ bool overwriteIsBlocked(const CalculatorState& state) {
 
 }  // namespace
 
-void replaceInput(CalculatorState& state, int from, int count, std::u16string_view text) {
-  state.input.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(count), text);
-}
-
 void beginEdit(CalculatorState& state) {
   state.main.recallIndex = 0;
   state.main.exitedExp = false;
@@ -56,32 +52,18 @@ void beginEdit(CalculatorState& state) {
 
 void insertText(CalculatorState& state, std::u16string_view text) {
   beginEdit(state);
-  const std::u16string& input = state.input;
-  const int size = static_cast<int>(input.size());
-  const int length = static_cast<int>(text.size());
-  int& cursor = state.cursor;
-  if (cursor < size) {
-    if (const int extent = templateExtentAt(input, cursor); extent > 0) {
-      replaceInput(state, cursor, extent, text);
-      cursor += length;
-      return;
-    }
-    if (!state.insertMode && length == 1 && !overwriteIsBlocked(state)) {
-      replaceInput(state, cursor, 1, text);
-      cursor += 1;
-      return;
-    }
+  EditLine line = inputLine(state);
+  if (const int extent = templateExtentAt(state.input, state.cursor); extent > 0) {
+    line.replaceAtCursor(extent, text);
+    return;
   }
-  replaceInput(state, cursor, 0, text);
-  cursor += length;
+  line.insert(text, !state.insertMode && !line.atEnd() && !overwriteIsBlocked(state));
 }
 
 void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {
   beginEdit(state);
-  const int cursor = state.cursor;
-  const bool onSlot = cursor < static_cast<int>(state.input.size()) &&
-                      state.input[static_cast<std::size_t>(cursor)] == kSlot;
-  replaceInput(state, cursor, onSlot ? 1 : 0, text);
+  EditLine line = inputLine(state);
+  line.replace(line.cursor(), line.underCursor() == kSlot ? 1 : 0, text);
 }
 
 void insertBinaryOp(CalculatorState& state, std::u16string_view op) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "state/controller/calculator_state.h"
+#include "state/text/edit_line.h"
 
 namespace numeryx {
 
@@ -21,8 +22,8 @@ void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text
 void insertBinaryOp(CalculatorState& state, std::u16string_view op);
 // "ans" when the cursor has no operand before it for a postfix key (square, power, !).
 void insertAnsIfNeeded(CalculatorState& state);
-// Replaces `count` characters of the line from `from` by `text`; the cursor stays.
-void replaceInput(CalculatorState& state, int from, int count, std::u16string_view text);
+// The input line and its cursor as an edit buffer.
+inline EditLine inputLine(CalculatorState& state) { return {state.input, state.cursor}; }
 // The line is empty apart from white space.
 bool inputIsBlank(const CalculatorState& state);
 

@@ -16,10 +16,7 @@ bool isClassic(const CalculatorState& state) {
   return state.modes.displayMode == DisplayMode::classic;
 }
 
-bool onSlot(const CalculatorState& state) {
-  return state.cursor < static_cast<int>(state.input.size()) &&
-         state.input[static_cast<std::size_t>(state.cursor)] == kSlot;
-}
+bool onSlot(CalculatorState& state) { return inputLine(state).underCursor() == kSlot; }
 
 bool templateLimitReached(const CalculatorState& state) {
   return !isClassic(state) && currentMathTemplateDepth(state.input, state.cursor) >= kMaxNesting;
@@ -48,20 +45,21 @@ void insertFraction(CalculatorState& state) {
   }
   if (templateLimitReached(state)) return;
   beginEdit(state);
-  const int cursor = state.cursor;
+  EditLine line = inputLine(state);
+  const int cursor = line.cursor();
   if (onSlot(state)) {
-    replaceInput(state, cursor, 1, u"frac(▯,▯)");
-    state.cursor = cursor + 5;
+    line.replace(cursor, 1, u"frac(▯,▯)");
+    line.setCursor(cursor + 5);
     return;
   }
   const int start = operandStart(state.input, cursor);
   if (start < cursor) {
     const std::u16string operand = state.input.substr(start, cursor - start);
-    replaceInput(state, start, cursor - start, concat({u"frac(", operand, u",▯)"}));
-    state.cursor = start + 5 + static_cast<int>(operand.size()) + 1;
+    line.replace(start, cursor - start, concat({u"frac(", operand, u",▯)"}));
+    line.setCursor(start + 5 + static_cast<int>(operand.size()) + 1);
   } else {
-    replaceInput(state, cursor, 0, u"frac(▯,▯)");
-    state.cursor = cursor + 5;
+    line.replace(cursor, 0, u"frac(▯,▯)");
+    line.setCursor(cursor + 5);
   }
 }
 
@@ -73,33 +71,33 @@ void insertReciprocal(CalculatorState& state) {
   }
   if (templateLimitReached(state)) return;
   beginEdit(state);
-  const int cursor = state.cursor;
+  EditLine line = inputLine(state);
+  const int cursor = line.cursor();
   if (onSlot(state)) {
-    replaceInput(state, cursor, 1, u"frac(1,▯)");
-    state.cursor = cursor + 7;
+    line.replace(cursor, 1, u"frac(1,▯)");
+    line.setCursor(cursor + 7);
     return;
   }
   const int start = operandStart(state.input, cursor);
   if (start < cursor) {
     const std::u16string operand = state.input.substr(start, cursor - start);
-    replaceInput(state, start, cursor - start, concat({u"frac(1,", operand, u")"}));
-    state.cursor = start + 7 + static_cast<int>(operand.size());
+    line.replace(start, cursor - start, concat({u"frac(1,", operand, u")"}));
+    line.setCursor(start + 7 + static_cast<int>(operand.size()));
   } else {
-    replaceInput(state, cursor, 0, u"frac(1,ans)");
-    state.cursor = cursor + 10;
+    line.replace(cursor, 0, u"frac(1,ans)");
+    line.setCursor(cursor + 10);
   }
 }
 
 void insertMixedFraction(CalculatorState& state) {
   if (isClassic(state)) {
     beginEdit(state);
-    replaceInput(state, state.cursor, 0, u"⎵");
-    state.cursor += 1;
+    inputLine(state).insert(u"⎵");
     return;
   }
   if (templateLimitReached(state)) return;
   insertOrReplacePlaceholder(state, u"mfrac(▯,▯,▯)");
-  state.cursor += 6;
+  inputLine(state).moveCursor(6);
 }
 
 void insertSquareRoot(CalculatorState& state) {
@@ -109,7 +107,7 @@ void insertSquareRoot(CalculatorState& state) {
   }
   if (templateLimitReached(state)) return;
   insertOrReplacePlaceholder(state, u"√(▯)");
-  state.cursor += 2;
+  inputLine(state).moveCursor(2);
 }
 
 void insertNthRoot(CalculatorState& state) {
@@ -120,7 +118,7 @@ void insertNthRoot(CalculatorState& state) {
   }
   if (templateLimitReached(state)) return;
   insertOrReplacePlaceholder(state, u"ⁿ√(▯,▯)");
-  state.cursor += 3;
+  inputLine(state).moveCursor(3);
 }
 
 void insertPower(CalculatorState& state) {
@@ -134,21 +132,21 @@ void insertPower(CalculatorState& state) {
   beginEdit(state);
   // On an empty slot the power goes behind it, so that the slot becomes its base.
   const int at = onSlot(state) ? state.cursor + 1 : state.cursor;
-  replaceInput(state, at, 0, u"^▯");
-  state.cursor = at + 1;
+  EditLine line = inputLine(state);
+  line.replace(at, 0, u"^▯");
+  line.setCursor(at + 1);
 }
 
 void insertMathTemplate(CalculatorState& state, char16_t symbol) {
   if (isClassic(state)) {
     const std::u16string_view call = symbol == u'Σ' ? u"sum(" : u"prod(";
     beginEdit(state);
-    replaceInput(state, state.cursor, 0, call);
-    state.cursor += static_cast<int>(call.size());
+    inputLine(state).insert(call);
     return;
   }
   if (templateLimitReached(state)) return;
   insertOrReplacePlaceholder(state, concat({std::u16string_view(&symbol, 1), u"(x=▯,▯,▯)"}));
-  state.cursor += 4;
+  inputLine(state).moveCursor(4);
 }
 
 void insertAbs(CalculatorState& state) {
@@ -157,8 +155,9 @@ void insertAbs(CalculatorState& state) {
     return;
   }
   beginEdit(state);
-  replaceInput(state, state.cursor, 0, u"abs(▯)");
-  state.cursor += 4;
+  EditLine line = inputLine(state);
+  line.replace(line.cursor(), 0, u"abs(▯)");
+  line.moveCursor(4);
 }
 
 }  // namespace numeryx
