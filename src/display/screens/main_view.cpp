@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace {
@@ -25,10 +26,10 @@ class WidthScan {
     int cells = 0;
     int i = begin;
     while (i < end) {
-      if (nesting < kMaxFormNesting && startsWith(i, end, u"mfrac(")) {
-        cells += form(i + 5, end, nesting, true, i);
-      } else if (nesting < kMaxFormNesting && startsWith(i, end, u"frac(")) {
-        cells += form(i + 4, end, nesting, false, i);
+      if (nesting < kMaxFormNesting && startsWith(i, end, kMfracOpening)) {
+        cells += form(i + kMfracOpeningLength - 1, end, nesting, true, i);
+      } else if (nesting < kMaxFormNesting && startsWith(i, end, kFracOpening)) {
+        cells += form(i + kFracOpeningLength - 1, end, nesting, false, i);
       } else {
         if (!takesNoCell(text_[i])) ++cells;
         ++i;
@@ -74,7 +75,7 @@ DisplayLine row(LineKind kind, std::u16string text, std::optional<std::u16string
   return line;
 }
 
-bool containsFrac(std::u16string_view text) { return text.find(u"frac(") != text.npos; }
+bool containsFrac(std::u16string_view text) { return text.find(kFracOpening) != text.npos; }
 
 std::u16string withoutAll(std::u16string text, std::u16string_view part) {
   for (auto at = text.find(part); at != text.npos; at = text.find(part, at)) {
@@ -106,7 +107,8 @@ int visualWidth(std::u16string_view text) {
 }
 
 bool inputNeedsSplit(std::u16string_view input, std::u16string_view result) {
-  const std::u16string rest = withoutAll(withoutAll(std::u16string(input), u"mfrac("), u"frac(");
+  const std::u16string rest =
+      withoutAll(withoutAll(std::u16string(input), kMfracOpening), kFracOpening);
   if (rest.find(u'(') != rest.npos) return true;
   return visualWidth(input) + visualWidth(result) > kCombinedRowCells;
 }

@@ -4,6 +4,7 @@
 
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
 
 namespace numeryx::normalization {
@@ -118,10 +119,10 @@ std::u16string expandSigmaProd(std::u16string_view text) {
   std::vector<int> symbols;
   std::vector<MathTemplate> templates;
   for (int i = 0; i < size; ++i) {
-    if (text[i] != u'Σ' && text[i] != u'Π') continue;
+    if (text[i] != kSumSymbol && text[i] != kProductSymbol) continue;
     MathTemplate t;
     t.symbol = i;
-    t.sum = text[i] == u'Σ';
+    t.sum = text[i] == kSumSymbol;
     if (i + 1 < size && text[i + 1] == u'(') {
       t.close = parens.closeOf(i + 1);
       t.threeParts = t.close >= 0 && parens.commasOf(i + 1).size() == 2;
@@ -135,7 +136,7 @@ std::u16string expandSigmaProd(std::u16string_view text) {
   auto firstEquals = [&](int from, int to) {
     for (int i = from; i < to; ++i) {
       if (text[i] == u'=') return i;
-      if (text[i] == u'Σ' || text[i] == u'Π') {
+      if (text[i] == kSumSymbol || text[i] == kProductSymbol) {
         const MathTemplate& inner = templates[firstAtOrAfter(symbols, i)];
         if (inner.close >= 0) i = inner.close;
       }
@@ -156,7 +157,7 @@ std::u16string expandSigmaProd(std::u16string_view text) {
     const int copyTo =
         k < static_cast<int>(symbols.size()) ? std::min(symbols[k], piece.to) : piece.to;
     for (int i = piece.from; i < copyTo; ++i) {
-      if (!(piece.dropSlots && text[i] == u'▯')) out += text[i];
+      if (!(piece.dropSlots && text[i] == kSlot)) out += text[i];
     }
     if (copyTo == piece.to) continue;
     const MathTemplate& t = templates[k];

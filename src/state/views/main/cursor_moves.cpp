@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
 #include "state/views/main/line_editing.h"
 
@@ -21,12 +22,14 @@ struct Opening {
 
 // The fraction or mixed-fraction opening ("frac(", "mfrac(") that p lies strictly inside.
 std::optional<Opening> insideFracOpening(std::u16string_view text, int p) {
-  for (int start = std::max(0, p - 5); start < p; ++start) {
-    if (startsWithAt(text, start, u"mfrac(")) return Opening{start, start + 6};
+  for (int start = std::max(0, p - kMfracOpeningLength + 1); start < p; ++start) {
+    if (startsWithAt(text, start, kMfracOpening)) {
+      return Opening{start, start + kMfracOpeningLength};
+    }
   }
-  for (int start = std::max(0, p - 4); start < p; ++start) {
-    if (startsWithAt(text, start, u"frac(") && (start == 0 || text[start - 1] != u'm')) {
-      return Opening{start, start + 5};
+  for (int start = std::max(0, p - kFracOpeningLength + 1); start < p; ++start) {
+    if (startsWithAt(text, start, kFracOpening) && (start == 0 || text[start - 1] != u'm')) {
+      return Opening{start, start + kFracOpeningLength};
     }
   }
   return std::nullopt;
@@ -47,7 +50,7 @@ bool moveInsideAbs(const CalculatorState& state, int delta, int& p) {
   const std::u16string_view text = state.input;
   const auto abs = findEnclosingAbs(text, p);
   if (!abs) return false;
-  const int contentStart = abs->start + 4;
+  const int contentStart = abs->start + kAbsOpeningLength;
   if (p < contentStart || p > abs->end || nestedTemplateHolds(text, p, abs->start)) return false;
   const bool empty = isEmptyPart(text, contentStart, abs->end);
   if (delta > 0) {
@@ -65,7 +68,7 @@ bool moveInsideAbs(const CalculatorState& state, int delta, int& p) {
 bool moveInsideMfrac(std::u16string_view text, int delta, int& p) {
   const auto m = findEnclosingMfrac(text, p);
   if (!m) return false;
-  const int wholeStart = m->start + 6;
+  const int wholeStart = m->start + kMfracOpeningLength;
   const int numStart = m->comma1 + 1;
   const int denStart = m->comma2 + 1;
   const bool wholeEmpty = isEmptyPart(text, wholeStart, m->comma1);
@@ -96,7 +99,7 @@ bool moveInsideMfrac(std::u16string_view text, int delta, int& p) {
 bool moveInsideFrac(std::u16string_view text, int delta, int& p) {
   const auto f = findEnclosingFrac(text, p);
   if (!f) return false;
-  const int numStart = f->start + 5;
+  const int numStart = f->start + kFracOpeningLength;
   const int denStart = f->comma + 1;
   const bool numEmpty = isEmptyPart(text, numStart, f->comma);
   const bool denEmpty = isEmptyPart(text, denStart, f->end);
@@ -149,12 +152,12 @@ void plainStep(CalculatorState& state, int delta, int& p) {
   const int size = static_cast<int>(text.size());
   p = std::clamp(p + delta, 0, size);
   if (delta > 0) {
-    const bool intoExponent = p < size && text[p] == u'^';
+    const bool intoExponent = p < size && text[p] == kPowerMark;
     if (intoExponent) p += 1;
     state.main.exitedExp = !intoExponent;
   } else {
     state.main.exitedExp = false;
-    if (p < size && text[p] == u'^') {
+    if (p < size && text[p] == kPowerMark) {
       // Leaving an exponent to the left passes its alphanumeric base too.
       p -= 1;
       while (p >= 1 && text_scan::isAsciiAlnum(text[p - 1])) --p;
@@ -166,8 +169,9 @@ void plainStep(CalculatorState& state, int delta, int& p) {
   }
   if (const auto opening = insideFracOpening(text, p)) p = opening->contentStart;
   if (const auto m = findEnclosingMfrac(text, p)) {
-    if (p <= m->comma1 && isEmptyPart(text, m->start + 6, m->comma1)) {
-      p = m->start + 6;
+    if (const int wholeStart = m->start + kMfracOpeningLength;
+        p <= m->comma1 && isEmptyPart(text, wholeStart, m->comma1)) {
+      p = wholeStart;
     } else if (p > m->comma1 && p <= m->comma2 && isEmptyPart(text, m->comma1 + 1, m->comma2)) {
       p = m->comma1 + 1;
     } else if (p > m->comma2 && isEmptyPart(text, m->comma2 + 1, m->end)) {
@@ -175,8 +179,9 @@ void plainStep(CalculatorState& state, int delta, int& p) {
     }
   }
   if (const auto f = findEnclosingFrac(text, p)) {
-    if (p <= f->comma && isEmptyPart(text, f->start + 5, f->comma)) {
-      p = f->start + 5;
+    if (const int numStart = f->start + kFracOpeningLength;
+        p <= f->comma && isEmptyPart(text, numStart, f->comma)) {
+      p = numStart;
     } else if (p > f->comma && isEmptyPart(text, f->comma + 1, f->end)) {
       p = f->comma + 1;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
 
@@ -18,8 +19,15 @@ struct LnLogEntry {
   int caret;  // where the cursor stands, counted from the entry's start
 };
 
-constexpr std::array<LnLogEntry, 3> kLnLogFolio{{{u"ln(", 3}, {u"log(", 4}, {u"log(▯,▯)", 4}}};
-constexpr std::array<LnLogEntry, 3> kLnLogClassic{{{u"ln(", 3}, {u"log(", 4}, {u"logBASE(", 8}}};
+constexpr std::u16string_view kLnOpening = u"ln(";
+constexpr std::u16string_view kLogBaseCall = u"logBASE(";
+// The base template puts the cursor on its base; the others behind their opening.
+constexpr std::array<LnLogEntry, 3> kLnLogFolio{{{kLnOpening, lengthOf(kLnOpening)},
+                                                 {kLogOpening, kLogOpeningLength},
+                                                 {kEmptyLogBase, kLogOpeningLength}}};
+constexpr std::array<LnLogEntry, 3> kLnLogClassic{{{kLnOpening, lengthOf(kLnOpening)},
+                                                   {kLogOpening, kLogOpeningLength},
+                                                   {kLogBaseCall, lengthOf(kLogBaseCall)}}};
 
 struct Cycle {
   std::optional<std::u16string>& text;
@@ -73,7 +81,8 @@ void cyclePiEI(CalculatorState& state) {
 }
 
 void cycleExpTen(CalculatorState& state) {
-  static const std::vector<std::u16string> folio{u"e^", u"10^"};
+  static const std::vector<std::u16string> folio{std::u16string(kExpPower),
+                                                 std::u16string(kTenPower)};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
   const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
   cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor},

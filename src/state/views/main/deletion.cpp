@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
 #include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
 
-constexpr char16_t kSlot = u'▯';
 constexpr char16_t kConstantMark = u'\u200D';
 
 // True when the cursor lies in a Σ/Π slot.
@@ -29,7 +29,7 @@ bool deleteInMathTemplate(CalculatorState& state) {
   if (reparsed && number < reparsed->slots.size()) {
     const MathTemplateSlot& same = reparsed->slots[number];
     if (same.start == same.end) {
-      line.replace(same.start, 0, u"▯");
+      line.replace(same.start, 0, kSlotText);
       line.setCursor(same.start);
     }
   }
@@ -55,7 +55,7 @@ void deleteBeforeCursor(CalculatorState& state) {
   const int cursor = line.cursor();
   if (cursor == 0) return;
   if (state.modes.displayMode == DisplayMode::folio && line.underCursor() == kSlot &&
-      line.text()[cursor - 1] == u'^') {
+      line.text()[cursor - 1] == kPowerMark) {
     line.replace(cursor - 1, 2, u"");
     line.setCursor(cursor - 1);
   } else if (deleteInMathTemplate(state)) {

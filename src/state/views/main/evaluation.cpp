@@ -6,6 +6,7 @@
 #include "engine/calc_error.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
+#include "state/text/template_syntax.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/main/line_evaluation.h"
@@ -105,9 +106,9 @@ void clearEntry(CalculatorState& state) {
     // After a failed fraction the line stays, with the cursor on the part after the last
     // fraction's first separator (normally a zero denominator to correct).
     const std::u16string_view text = state.input;
-    if (const std::size_t frac = text.rfind(u"frac("); frac != std::u16string_view::npos) {
+    if (const std::size_t frac = text.rfind(kFracOpening); frac != std::u16string_view::npos) {
       int depth = 0;
-      for (std::size_t i = frac + 5; i < text.size(); ++i) {
+      for (std::size_t i = frac + kFracOpening.size(); i < text.size(); ++i) {
         if (text[i] == u'(') {
           ++depth;
         } else if (text[i] == u')') {

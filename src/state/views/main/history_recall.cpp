@@ -1,6 +1,7 @@
 #include "state/views/main/history_recall.h"
 
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace {
@@ -23,12 +24,12 @@ void moveUp(CalculatorState& state) {
   // An empty part is entered at its start, a filled one behind its last character.
   const auto target = [&](int from, int to) { return isEmptyPart(text, from, to) ? from : to; };
   if (const auto m = findEnclosingMfrac(text, p); m && p > m->comma1) {
-    state.cursor =
-        p > m->comma2 ? target(m->comma1 + 1, m->comma2) : target(m->start + 6, m->comma1);
+    state.cursor = p > m->comma2 ? target(m->comma1 + 1, m->comma2)
+                                 : target(m->start + kMfracOpeningLength, m->comma1);
     return;
   }
   if (const auto f = findEnclosingFrac(text, p); f && p > f->comma) {
-    state.cursor = target(f->start + 5, f->comma);
+    state.cursor = target(f->start + kFracOpeningLength, f->comma);
     return;
   }
   recallPrevious(state);

@@ -1,11 +1,10 @@
 #include "state/views/main/line_editing.h"
 
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace {
-
-constexpr char16_t kSlot = u'▯';
 
 bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
   return text.substr(static_cast<std::size_t>(at)).starts_with(part);
@@ -15,7 +14,8 @@ bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
 // turn the template into plain letters, so overwrite inserts in front of it instead.
 bool startsTemplate(std::u16string_view text, int at) {
   for (std::u16string_view opening :
-       {u"frac(", u"mfrac(", u"√(", u"ⁿ√(", u"abs(", u"Σ(", u"Π(", u"^"}) {
+       {kFracOpening, kMfracOpening, kSqrtOpening, kNthRootOpening, kAbsOpening, kSumOpening,
+        kProductOpening, std::u16string_view(&kPowerMark, 1)}) {
     if (startsWithAt(text, at, opening)) return true;
   }
   return false;

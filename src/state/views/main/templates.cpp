@@ -1,15 +1,16 @@
 #include "state/views/main/templates.h"
 
+#include <optional>
 #include <string>
 
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
 
-constexpr char16_t kSlot = u'▯';
 constexpr int kMaxNesting = 4;
 
 bool isClassic(const CalculatorState& state) {
@@ -31,6 +32,42 @@ int operandStart(std::u16string_view text, int cursor) {
   return std::u16string_view(u"+-*/×÷^∠ ").find(last) == std::u16string_view::npos ? start : cursor;
 }
 
+// Writes `text` at the cursor, in place of an empty slot under it, and puts the cursor `caret`
+// code units into it.
+void writeTemplate(CalculatorState& state, std::u16string_view text, int caret) {
+  const int at = state.cursor;
+  insertOrReplacePlaceholder(state, text);
+  inputLine(state).setCursor(at + caret);
+}
+
+// The fraction and the reciprocal share one shape. On an empty slot the fraction takes the
+// slot's place; after an operand it takes the operand in (the reciprocal as its denominator);
+// else it stands alone, the reciprocal one of ans. The cursor goes to the end of the part to
+// fill next, which for an empty part is its slot.
+void insertFractionTemplate(CalculatorState& state, bool reciprocal) {
+  beginEdit(state);
+  const int cursor = state.cursor;
+  const bool slot = onSlot(state);
+  int from = cursor;
+  std::optional<std::u16string> operand;
+  if (const int start = operandStart(state.input, cursor); !slot && start < cursor) {
+    from = start;
+    operand = state.input.substr(start, cursor - start);
+  }
+  const std::u16string empty(kSlotText);
+  const std::u16string numerator = reciprocal ? u"1" : operand.value_or(empty);
+  const std::u16string denominator = reciprocal ? operand.value_or(slot ? empty : u"ans") : empty;
+  const bool fillDenominator = reciprocal || operand.has_value();
+  const bool denominatorFilled = reciprocal && (operand || !slot);
+  const int caret = fillDenominator
+                        ? lengthOf(numerator) + 1 + (denominatorFilled ? lengthOf(denominator) : 0)
+                        : 0;
+  EditLine line = inputLine(state);
+  line.replace(from, slot ? 1 : cursor - from,
+               concat({kFracOpening, numerator, u",", denominator, u")"}));
+  line.setCursor(from + kFracOpeningLength + caret);
+}
+
 }  // namespace
 
 void insertSquare(CalculatorState& state) {
@@ -44,23 +81,7 @@ void insertFraction(CalculatorState& state) {
     return;
   }
   if (templateLimitReached(state)) return;
-  beginEdit(state);
-  EditLine line = inputLine(state);
-  const int cursor = line.cursor();
-  if (onSlot(state)) {
-    line.replace(cursor, 1, u"frac(▯,▯)");
-    line.setCursor(cursor + 5);
-    return;
-  }
-  const int start = operandStart(state.input, cursor);
-  if (start < cursor) {
-    const std::u16string operand = state.input.substr(start, cursor - start);
-    line.replace(start, cursor - start, concat({u"frac(", operand, u",▯)"}));
-    line.setCursor(start + 5 + static_cast<int>(operand.size()) + 1);
-  } else {
-    line.replace(cursor, 0, u"frac(▯,▯)");
-    line.setCursor(cursor + 5);
-  }
+  insertFractionTemplate(state, false);
 }
 
 void insertReciprocal(CalculatorState& state) {
@@ -70,23 +91,7 @@ void insertReciprocal(CalculatorState& state) {
     return;
   }
   if (templateLimitReached(state)) return;
-  beginEdit(state);
-  EditLine line = inputLine(state);
-  const int cursor = line.cursor();
-  if (onSlot(state)) {
-    line.replace(cursor, 1, u"frac(1,▯)");
-    line.setCursor(cursor + 7);
-    return;
-  }
-  const int start = operandStart(state.input, cursor);
-  if (start < cursor) {
-    const std::u16string operand = state.input.substr(start, cursor - start);
-    line.replace(start, cursor - start, concat({u"frac(1,", operand, u")"}));
-    line.setCursor(start + 7 + static_cast<int>(operand.size()));
-  } else {
-    line.replace(cursor, 0, u"frac(1,ans)");
-    line.setCursor(cursor + 10);
-  }
+  insertFractionTemplate(state, true);
 }
 
 void insertMixedFraction(CalculatorState& state) {
@@ -96,18 +101,16 @@ void insertMixedFraction(CalculatorState& state) {
     return;
   }
   if (templateLimitReached(state)) return;
-  insertOrReplacePlaceholder(state, u"mfrac(▯,▯,▯)");
-  inputLine(state).moveCursor(6);
+  writeTemplate(state, kEmptyMfrac, kMfracOpeningLength);
 }
 
 void insertSquareRoot(CalculatorState& state) {
   if (isClassic(state)) {
-    insertText(state, u"√(");
+    insertText(state, kSqrtOpening);
     return;
   }
   if (templateLimitReached(state)) return;
-  insertOrReplacePlaceholder(state, u"√(▯)");
-  inputLine(state).moveCursor(2);
+  writeTemplate(state, kEmptySqrt, kSqrtOpeningLength);
 }
 
 void insertNthRoot(CalculatorState& state) {
@@ -117,14 +120,13 @@ void insertNthRoot(CalculatorState& state) {
     return;
   }
   if (templateLimitReached(state)) return;
-  insertOrReplacePlaceholder(state, u"ⁿ√(▯,▯)");
-  inputLine(state).moveCursor(3);
+  writeTemplate(state, kEmptyNthRoot, kNthRootOpeningLength);
 }
 
 void insertPower(CalculatorState& state) {
   if (isClassic(state)) {
     insertAnsIfNeeded(state);
-    insertText(state, u"^");
+    insertText(state, std::u16string_view(&kPowerMark, 1));
     return;
   }
   if (currentPowerDepth(state.input, state.cursor) >= kMaxNesting) return;
@@ -133,31 +135,31 @@ void insertPower(CalculatorState& state) {
   // On an empty slot the power goes behind it, so that the slot becomes its base.
   const int at = onSlot(state) ? state.cursor + 1 : state.cursor;
   EditLine line = inputLine(state);
-  line.replace(at, 0, u"^▯");
+  line.replace(at, 0, kEmptyPower);
   line.setCursor(at + 1);
 }
 
 void insertMathTemplate(CalculatorState& state, char16_t symbol) {
   if (isClassic(state)) {
-    const std::u16string_view call = symbol == u'Σ' ? u"sum(" : u"prod(";
     beginEdit(state);
-    inputLine(state).insert(call);
+    inputLine(state).insert(symbol == kSumSymbol ? u"sum(" : u"prod(");
     return;
   }
   if (templateLimitReached(state)) return;
-  insertOrReplacePlaceholder(state, concat({std::u16string_view(&symbol, 1), u"(x=▯,▯,▯)"}));
-  inputLine(state).moveCursor(4);
+  writeTemplate(state, concat({std::u16string_view(&symbol, 1), u"(", kEmptyLoopParts}),
+                kLoopLowerBoundOffset);
 }
 
 void insertAbs(CalculatorState& state) {
   if (isClassic(state)) {
-    insertText(state, u"abs(");
+    insertText(state, kAbsOpening);
     return;
   }
   beginEdit(state);
   EditLine line = inputLine(state);
-  line.replace(line.cursor(), 0, u"abs(▯)");
-  line.moveCursor(4);
+  const int at = line.cursor();
+  line.replace(at, 0, kEmptyAbs);
+  line.setCursor(at + kAbsOpeningLength);
 }
 
 }  // namespace numeryx
