@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "state/format/failed_result.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 
@@ -72,7 +73,7 @@ bool contains(std::u16string_view text, std::u16string_view part) {
 }
 
 bool canToggle(const ResultState& state, double ans) {
-  return std::isfinite(ans) && !state.result.empty() && state.result != u"Fehler";
+  return std::isfinite(ans) && !state.result.empty() && !isFailedResult(state.result);
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
 }
 
 std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans) {
-  if (!std::isfinite(ans) || state.result == u"Fehler") return std::nullopt;
+  if (!std::isfinite(ans) || isFailedResult(state.result)) return std::nullopt;
   const Fraction f = doubleToFraction(ans);
   if (f.denominator == 0 || f.denominator == 1) return std::nullopt;
   ResultState next = state;

@@ -6,6 +6,7 @@
 #include "engine/calc_error.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
+#include "state/format/failed_result.h"
 #include "state/text/template_syntax.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/line_editing.h"
@@ -13,8 +14,6 @@
 
 namespace numeryx {
 namespace {
-
-constexpr std::u16string_view kFailed = u"Fehler";
 
 int countOf(std::u16string_view text, std::u16string_view part) {
   int count = 0;
@@ -40,7 +39,7 @@ LineSettings lineSettings(const CalculatorState& state) {
 
 void failEvaluation(CalculatorState& state, std::u16string message) {
   state.errorMessage = std::move(message);
-  state.result = kFailed;
+  state.result = kFailedResult;
   state.exactForm.reset();
 }
 
@@ -100,7 +99,7 @@ void evaluateAndPush(KeyContext& context) {
 
 void clearEntry(CalculatorState& state) {
   state.main.recallIndex = 0;
-  if (state.result == kFailed) {
+  if (isFailedResult(state.result)) {
     state.result.clear();
     state.exactForm.reset();
     // After a failed fraction the line stays, with the cursor on the part after the last

@@ -6,6 +6,7 @@
 #include "state/controller/common_keys.h"
 #include "state/controller/evaluation_service.h"
 #include "state/controller/key_table.h"
+#include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
@@ -40,7 +41,7 @@ void commitStoMode(KeyContext& context) {
   CalculatorState& state = context.state;
   if (!state.main.stoTarget) {
     state.errorMessage.emplace(u"Syntax");
-    state.result = u"Fehler";
+    state.result = kFailedResult;
     state.main.stoActive = false;
     state.main.stoPending = false;
     state.input.clear();
@@ -56,7 +57,7 @@ void commitStoMode(KeyContext& context) {
   const std::optional<double> value =
       evaluateValue(context, std::u16string_view(state.input).substr(0, arrow));
   if (!value) {
-    state.result = u"Fehler";
+    state.result = kFailedResult;
     return;
   }
   state.vars.set(*state.main.stoTarget, *value);
