@@ -6,16 +6,9 @@
 #include "engine/expression_engine.h"
 #include "engine/utf8.h"
 #include "state/text/normalize/normalize.h"
+#include "state/text/white_space.h"
 
 namespace numeryx {
-namespace {
-
-bool isBlank(std::u16string_view text) {
-  return text.find_first_not_of(u" \t\n\r\f\v") == std::u16string_view::npos;
-}
-
-}  // namespace
-
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
   CalculatorState& state = context.state;
   try {
@@ -33,10 +26,10 @@ std::optional<double> evaluateValue(KeyContext& context, std::u16string_view tex
 
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;
-  if (!isBlank(state.funcF)) {
+  if (!isBlankText(state.funcF)) {
     functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode));
   }
-  if (!isBlank(state.funcG)) {
+  if (!isBlankText(state.funcG)) {
     functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode));
   }
   return functions;

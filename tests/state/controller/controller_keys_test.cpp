@@ -6,30 +6,11 @@
 #include <vector>
 
 #include "state/controller/enum_names.h"
-#include "state/persistence/save_scheduler.h"
+#include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
 namespace {
-
-// A clock advanced by hand: the pending call fires when its delay has passed.
-class ManualScheduler : public SaveScheduler {
- public:
-  void restart(std::chrono::milliseconds delay, std::function<void()> callback) override {
-    dueAt_ = now_ + delay;
-    callback_ = std::move(callback);
-  }
-  void cancel() override { callback_ = nullptr; }
-  void advance(std::chrono::milliseconds step) {
-    now_ += step;
-    if (callback_ && now_ >= dueAt_) std::exchange(callback_, nullptr)();
-  }
-
- private:
-  std::chrono::milliseconds now_{0};
-  std::chrono::milliseconds dueAt_{0};
-  std::function<void()> callback_;
-};
 
 class SavingTest : public ControllerTest {
  protected:
@@ -37,7 +18,7 @@ class SavingTest : public ControllerTest {
     controller.attachSaving(scheduler, [this] { ++saves; });
   }
 
-  ManualScheduler scheduler;
+  ManualSaveScheduler scheduler;
   int saves = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "state/text/paren_structure.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
+#include "state/text/white_space.h"
 
 namespace numeryx::normalization {
 namespace {
@@ -21,12 +22,6 @@ struct Piece {
 
 Piece range(int from, int to, bool dropSlots = false) { return {from, to, {}, dropSlots}; }
 Piece literal(std::u16string_view text) { return {0, 0, text, false}; }
-
-bool isSpace(char16_t c) {
-  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000 || c == 0xFEFF;
-}
 
 // The positions in `sorted` that lie in [from, to), starting with the first.
 int firstAtOrAfter(const std::vector<int>& sorted, int from) {
@@ -180,8 +175,8 @@ std::u16string expandSigmaProd(std::u16string_view text) {
     if (equals >= 0) {
       int from = contentStart;
       int to = equals;
-      while (from < to && isSpace(text[from])) ++from;
-      while (to > from && isSpace(text[to - 1])) --to;
+      while (from < to && isWhiteSpace(text[from])) ++from;
+      while (to > from && isWhiteSpace(text[to - 1])) --to;
       if (from < to) variable = range(from, to, piece.dropSlots);
       lowerStart = equals + 1;
     }

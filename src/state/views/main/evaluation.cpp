@@ -8,6 +8,7 @@
 #include "state/controller/evaluation_service.h"
 #include "state/format/failed_result.h"
 #include "state/text/template_syntax.h"
+#include "state/text/white_space.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/main/line_evaluation.h"
@@ -22,13 +23,6 @@ int countOf(std::u16string_view text, std::u16string_view part) {
     ++count;
   }
   return count;
-}
-
-std::u16string_view trimmed(std::u16string_view text) {
-  constexpr std::u16string_view kSpace = u" \t\n\r\f\v";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::u16string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 LineSettings lineSettings(const CalculatorState& state) {
@@ -83,7 +77,7 @@ void evaluateAndPush(KeyContext& context) {
   }
   state.showMixed = false;
   state.history.push_front({input, state.result, std::nullopt});
-  const std::u16string_view line = trimmed(input);
+  const std::u16string_view line = trimWhiteSpace(input);
   if (line == u"rand" || line.starts_with(u"randint(")) {
     state.main.lastRandInput = input;
   } else {

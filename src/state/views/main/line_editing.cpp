@@ -2,6 +2,7 @@
 
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
+#include "state/text/white_space.h"
 
 namespace numeryx {
 namespace {
@@ -75,8 +76,6 @@ void insertAnsIfNeeded(CalculatorState& state) {
   if (needsAnsPrefix(state.input, state.cursor)) insertText(state, u"ans");
 }
 
-bool inputIsBlank(const CalculatorState& state) {
-  return state.input.find_first_not_of(u" \t\n\r\f\v") == std::u16string::npos;
-}
+bool inputIsBlank(const CalculatorState& state) { return isBlankText(state.input); }
 
 }  // namespace numeryx
