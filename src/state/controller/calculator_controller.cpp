@@ -1,6 +1,5 @@
 #include "state/controller/calculator_controller.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "state/controller/common_keys.h"
