@@ -47,7 +47,7 @@ int run(const std::vector<std::string_view>& arguments) {
     store.emplace(QFile::decodeName(options.statePath->c_str()));
     controller.loadPersistedState(CalcPersistence(*store));
   }
-  controller.restoreModes(options.modes.appliedTo(controller.modes()));
+  controller.restoreModes(options.modes.appliedTo(controller.state().modes));
   const int exitCode = runMode(controller, options);
   // Also after a failed evaluation: the failure is part of the state (the history stays).
   if (store && !CalcPersistence(*store).save(controller)) {

@@ -9,6 +9,7 @@
 #include "screens/themes.h"
 #include "screens/window_layout.h"
 #include "state/format/result_plain_text.h"
+#include "state/format/failed_result.h"
 #include "widgets/soft_shadow.h"
 
 namespace numeryx {
@@ -154,7 +155,7 @@ QString CalculatorScreen::newestResultText() const {
   if (state.history.empty()) return {};
   // The result line as shown (it may have been toggled to another form since), unless a
   // later failed evaluation left only its message there.
-  const std::u16string& shown = state.result.empty() || state.result == u"Fehler"
+  const std::u16string& shown = state.result.empty() || isFailedResult(state.result)
                                     ? state.history.front().result
                                     : state.result;
   return QString::fromStdU16String(resultPlainText(shown));

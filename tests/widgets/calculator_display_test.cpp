@@ -119,7 +119,7 @@ class CalculatorDisplayTest : public QObject {
     for (const char16_t* digit : {u"1", u"2", u"3", u"4", u"5", u"6"}) {
       state.history.push_front(entry(digit, digit));
     }
-    state.recallIndex = 5;
+    state.main.recallIndex = 5;
     const Rendered rendered = renderMainView(state);
     QCOMPARE(rendered.rows.size(), std::size_t{4});
     QVERIFY(inkShare(rendered.image, rendered.rows[0]) > 0.6);

@@ -53,7 +53,7 @@ std::u16string statusBarText(const CalculatorState& state) {
     fix += static_cast<char16_t>(u'0' + state.modes.fixDigits);
   }
   const std::u16string_view tokens[] = {state.shift ? u"2ND" : u"",
-                                        state.stoPending ? u"STO" : u"",
+                                        state.main.stoPending ? u"STO" : u"",
                                         state.insertMode ? u"INS" : u"",
                                         angleToken(state.modes.angleMode),
                                         notationToken(state.modes.notationMode),

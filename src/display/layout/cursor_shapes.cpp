@@ -2,6 +2,7 @@
 
 #include "display/layout/layout_constants.h"
 #include "display/layout/layout_context.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx::math_layout_detail {
 namespace {
@@ -77,7 +78,7 @@ int characterLength(std::u16string_view text, int i) {
 Line renderSlot(std::u16string_view text, const TextStyle& style, int k, bool cursorVisible) {
   Line line;
   const int size = static_cast<int>(text.size());
-  if (text.empty() || text == u"▯") {
+  if (text.empty() || text == kSlotText) {
     if (k >= 0) {
       line.push_back(blockCursor(style, cursorVisible, Placement::middle));
     } else {

@@ -5,6 +5,7 @@
 #include "display/layout/layout_constants.h"
 #include "display/layout/layout_context.h"
 #include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace math_layout_detail {
@@ -54,16 +55,16 @@ class LineScan {
     return i >= 0 && i <= end() && context_.text.substr(i, end() - i).starts_with(part);
   }
   bool isFracOpening(int i) const {
-    return startsWith(i, u"frac(") && (i == call_.range.begin || at(i - 1) != u'm');
+    return startsWith(i, kFracOpening) && (i == call_.range.begin || at(i - 1) != u'm');
   }
 
   int nextSpecial(int pos) const {
     for (int i = pos; i < end(); ++i) {
       const char16_t c = at(i);
-      if (isSigmaPi(c) || startsWith(i, u"mfrac(")) return i;
+      if (isSigmaPi(c) || startsWith(i, kMfracOpening)) return i;
       if (!folio_) continue;
-      if (c == u'^' || c == u'√' || c == u'ⁿ' || c == u'▯' || startsWith(i, u"abs(") ||
-          startsWith(i, u"log(") || isFracOpening(i)) {
+      if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kAbsOpening) ||
+          startsWith(i, kLogOpening) || isFracOpening(i)) {
         return i;
       }
     }
@@ -123,21 +124,21 @@ class LineScan {
     const char16_t c = at(g);
     if (isSigmaPi(c)) {
       if (const int next = trySigmaPi(g); next >= 0) return next;
-    } else if (folio_ && startsWith(g, u"log(")) {
+    } else if (folio_ && startsWith(g, kLogOpening)) {
       if (const int next = tryLogBase(g); next >= 0) return next;
-    } else if (folio_ && startsWith(g, u"abs(")) {
+    } else if (folio_ && startsWith(g, kAbsOpening)) {
       if (const int next = absolute(g); next >= 0) return next;
-    } else if (startsWith(g, u"mfrac(")) {
+    } else if (startsWith(g, kMfracOpening)) {
       if (const int next = tryMixedFraction(g); next >= 0) return next;
-    } else if (folio_ && startsWith(g, u"frac(")) {
+    } else if (folio_ && startsWith(g, kFracOpening)) {
       if (const int next = tryFraction(g); next >= 0) return next;
-    } else if (folio_ && c == u'ⁿ' && startsWith(g + 1, u"√(")) {
+    } else if (folio_ && startsWith(g, kNthRootOpening)) {
       if (const int next = tryNthRoot(g); next >= 0) return next;
     } else if (folio_ && c == u'√' && startsWith(g + 1, u"(")) {
       if (const int next = trySquareRoot(g); next >= 0) return next;
-    } else if (folio_ && c == u'▯') {
+    } else if (folio_ && c == kSlot) {
       return emptySlot(g);
-    } else if (folio_ && c == u'^') {
+    } else if (folio_ && c == kPowerMark) {
       return exponent(g);
     }
     // A special that formed no template is drawn as its character.
@@ -275,7 +276,8 @@ class LineScan {
     if (i < end() && at(i) == u'-') ++i;
     while (i < end()) {
       const char16_t c = at(i);
-      if (isDigit(c) || isAsciiLetter(c) || c == u'.' || c == u'_' || c == u'▯' || c == u'^') {
+      if (isDigit(c) || isAsciiLetter(c) || c == u'.' || c == u'_' || c == kSlot ||
+          c == kPowerMark) {
         ++i;
       } else if (c == u'(') {
         const int close = context_.closeBefore(i, end());
@@ -356,7 +358,7 @@ Line layoutLine(const LayoutContext& context, const LineCall& call) {
 Line layoutSlot(const LayoutContext& context, int nesting, const Slot& slot, const TextStyle& base,
                 const TextStyle& exponent) {
   const std::u16string_view text = context.textOf(slot.range);
-  if (text.empty() || text == u"▯") {
+  if (text.empty() || text == kSlotText) {
     return renderSlot(text, base, slot.cursorOffset, context.cursorVisible);
   }
   const int cursor = slot.cursorOffset >= 0 ? slot.range.begin + slot.cursorOffset : -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace {
@@ -25,10 +26,10 @@ class WidthScan {
     int cells = 0;
     int i = begin;
     while (i < end) {
-      if (nesting < kMaxFormNesting && startsWith(i, end, u"mfrac(")) {
-        cells += form(i + 5, end, nesting, true, i);
-      } else if (nesting < kMaxFormNesting && startsWith(i, end, u"frac(")) {
-        cells += form(i + 4, end, nesting, false, i);
+      if (nesting < kMaxFormNesting && startsWith(i, end, kMfracOpening)) {
+        cells += form(i + kMfracOpeningLength - 1, end, nesting, true, i);
+      } else if (nesting < kMaxFormNesting && startsWith(i, end, kFracOpening)) {
+        cells += form(i + kFracOpeningLength - 1, end, nesting, false, i);
       } else {
         if (!takesNoCell(text_[i])) ++cells;
         ++i;
@@ -74,7 +75,7 @@ DisplayLine row(LineKind kind, std::u16string text, std::optional<std::u16string
   return line;
 }
 
-bool containsFrac(std::u16string_view text) { return text.find(u"frac(") != text.npos; }
+bool containsFrac(std::u16string_view text) { return text.find(kFracOpening) != text.npos; }
 
 std::u16string withoutAll(std::u16string text, std::u16string_view part) {
   for (auto at = text.find(part); at != text.npos; at = text.find(part, at)) {
@@ -106,7 +107,8 @@ int visualWidth(std::u16string_view text) {
 }
 
 bool inputNeedsSplit(std::u16string_view input, std::u16string_view result) {
-  const std::u16string rest = withoutAll(withoutAll(std::u16string(input), u"mfrac("), u"frac(");
+  const std::u16string rest =
+      withoutAll(withoutAll(std::u16string(input), kMfracOpening), kFracOpening);
   if (rest.find(u'(') != rest.npos) return true;
   return visualWidth(input) + visualWidth(result) > kCombinedRowCells;
 }
@@ -119,7 +121,7 @@ bool lineHasFrac(const DisplayLine& line, DisplayMode mode) {
 MainViewRows buildMainViewRows(const CalculatorState& state) {
   MainViewRows rows;
   const int entries = static_cast<int>(state.history.size());
-  const int shown = std::max(entries - std::max(state.hiddenHistory, 0), 0);
+  const int shown = std::max(entries - std::max(state.main.hiddenHistory, 0), 0);
   rows.firstRowOfEntry.assign(entries, -1);
   const auto add = [&](DisplayLine line, int historyIndex) {
     line.historyIndex = historyIndex;
@@ -138,11 +140,11 @@ MainViewRows buildMainViewRows(const CalculatorState& state) {
       add(DisplayLine::combined(entry.input, entry.result), index);
     }
   }
-  const bool cleared = state.hiddenHistory >= 1 && state.hiddenHistory >= entries;
+  const bool cleared = state.main.hiddenHistory >= 1 && state.main.hiddenHistory >= entries;
   if (!state.input.empty() || (rows.lines.empty() && !cleared)) {
     DisplayLine current = row(LineKind::current, state.input, std::nullopt, std::nullopt);
     current.cursor = state.cursor;
-    current.exitedExp = state.exitedExp;
+    current.exitedExp = state.main.exitedExp;
     add(std::move(current), -1);
   }
   return rows;
@@ -157,7 +159,7 @@ MainView mainView(const CalculatorState& state) {
     units += all.lines[--first].units;
   }
   int last = count;  // one past the window
-  const int selectedEntry = state.history.empty() ? -1 : state.recallIndex - 1;
+  const int selectedEntry = state.history.empty() ? -1 : state.main.recallIndex - 1;
   const bool selecting =
       selectedEntry >= 0 && selectedEntry < static_cast<int>(state.history.size());
   const int selectedRow = selecting ? all.firstRowOfEntry[selectedEntry] : -1;

@@ -1,37 +1,40 @@
 #include "state/controller/calculator_controller.h"
 
-#include <algorithm>
 #include <chrono>
 
-#include "state/text/normalize/normalize.h"
+#include "state/controller/common_keys.h"
+#include "state/controller/view_key_handlers.h"
+#include "state/views/main/main_view_keys.h"
 
 namespace numeryx {
 namespace {
 
 constexpr std::chrono::milliseconds kSaveDelay{400};
 
-bool isBlank(std::u16string_view text) {
-  return text.find_first_not_of(u" \t\n\r\f\v") == std::u16string_view::npos;
-}
-
 }  // namespace
 
-UserFunctionMap CalculatorController::userFunctions() const {
-  UserFunctionMap functions;
-  if (!isBlank(state_.funcF)) {
-    functions.emplace(u"f",
-                      normalize(state_.funcF, state_.modes.numberBase, state_.modes.angleMode));
+void CalculatorController::press(std::u16string_view key) {
+  state_.errorMessage.reset();
+  // Switched off, the calculator takes "on" alone and stays silent otherwise.
+  if (state_.view == CalcView::off && key != u"on") return;
+  if (takeThemeKey(state_, key)) {
+    notifyListeners();
+    return;
   }
-  if (!isBlank(state_.funcG)) {
-    functions.emplace(u"g",
-                      normalize(state_.funcG, state_.modes.numberBase, state_.modes.angleMode));
-  }
-  return functions;
+  routeKey(viewKeyHandler(state_.view), key);
 }
 
-void CalculatorController::press(std::u16string_view key) { handleKey(key, false); }
+void CalculatorController::pressRaw(std::u16string_view key) {
+  state_.errorMessage.reset();
+  if (state_.view == CalcView::off && key != u"on") return;
+  routeKey(state_.view == CalcView::main ? handleMainKeyRaw : viewKeyHandler(state_.view), key);
+}
 
-void CalculatorController::pressRaw(std::u16string_view key) { handleKey(key, true); }
+void CalculatorController::routeKey(KeyHandler handler, std::u16string_view key) {
+  KeyContext context{state_, random_};
+  if (handler(context, key) == KeyResult::unhandled) handleShiftKey(state_, key);
+  notifyListeners();
+}
 
 void CalculatorController::clearShift() {
   if (!state_.shift) return;
@@ -70,22 +73,5 @@ void CalculatorController::detachSaving() {
   saveScheduler_ = nullptr;
   save_ = nullptr;
 }
-
-void CalculatorController::restoreModes(const ModeSettings& modes) {
-  const int fixDigits = state_.modes.fixDigits;
-  state_.modes = modes;
-  if (modes.fixDigits < -1 || modes.fixDigits > 9) state_.modes.fixDigits = fixDigits;
-  notifyListeners();
-}
-
-void CalculatorController::setInputLine(std::u16string text, int cursor) {
-  state_.input = std::move(text);
-  state_.cursor = std::clamp(cursor, 0, static_cast<int>(state_.input.size()));
-  state_.recallIndex = 0;
-  state_.exitedExp = false;
-  notifyListeners();
-}
-
-bool CalculatorController::inputIsBlank() const { return isBlank(state_.input); }
 
 }  // namespace numeryx

@@ -10,43 +10,39 @@
 #include <vector>
 
 #include "engine/random_source.h"
-#include "engine/user_functions.h"
 #include "engine/variable_map.h"
 #include "state/controller/calculator_state.h"
 #include "state/controller/controller_types.h"
-#include "state/controller/key_table.h"
-#include "state/format/exact_forms.h"
+#include "state/controller/key_context.h"
 #include "state/persistence/save_scheduler.h"
-#include "state/views/main/line_evaluation.h"
 
 namespace numeryx {
 
 class CalcPersistence;
 
-// The calculator: receives key identifiers, edits the input line, evaluates it and keeps the
-// history and the variables. The state changes only inside press, pressRaw, clearShift and the
-// restore operations, each of which ends with one notification; listeners run synchronously in
-// the order they were added. Nothing a key does throws out of press or pressRaw: failures of a
+// The calculator's one entry point: receives key identifiers and hands each to the handler of
+// the current view. The state changes only inside press, pressRaw, clearShift and the restore
+// operations, each of which ends with one notification; listeners run synchronously in the
+// order they were added. Nothing a key does throws out of press or pressRaw: failures of a
 // calculation become errorMessage. Single-threaded.
 class CalculatorController {
  public:
   CalculatorController() = default;
   // A generator with a fixed seed, for repeatable rand values.
   explicit CalculatorController(std::uint64_t randomSeed) : random_(randomSeed) {}
+  // Starts from `state` as it is; its cursor must lie within its input.
+  CalculatorController(CalculatorState state, std::uint64_t randomSeed)
+      : state_(std::move(state)), random_(randomSeed) {}
 
   CalculatorController(const CalculatorController&) = delete;
   CalculatorController& operator=(const CalculatorController&) = delete;
 
   const CalculatorState& state() const { return state_; }
-  const ModeSettings& modes() const { return state_.modes; }
-  std::deque<HistoryEntry> history() const { return state_.history; }
-  VariableMap variables() const { return state_.vars; }
-  // "f" and "g" in engine syntax; a blank function is left out.
-  UserFunctionMap userFunctions() const;
 
   // A key as the keypad sends it; an armed 2nd selects the key's second function.
   void press(std::u16string_view key);
-  // A key that must not consume an armed 2nd (long presses, the cycling keys).
+  // A key that must not consume an armed 2nd (long presses, the cycling keys): in the main view
+  // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store.
   void pressRaw(std::u16string_view key);
   void clearShift();
 
@@ -84,90 +80,8 @@ class CalculatorController {
   void loadPersistedState(const CalcPersistence& persistence);
 
  private:
-  friend struct ControllerTestPeer;
-
+  void routeKey(KeyHandler handler, std::u16string_view key);
   void callListeners();
-
-  // Keys and dispatch.
-  void handleKey(std::u16string_view key, bool raw);
-  bool applyStoreShortcut(std::u16string_view rawKey, std::u16string_view key);
-  void dispatch(std::u16string_view key);
-  bool dispatchInStoMode(std::u16string_view key);
-  void dispatchMainKey(const MainKeyEntry& entry);
-  void forgetCycleStates(std::u16string_view key);
-  void allClear();
-  void enterOff();
-  void cycleTheme();
-  bool inputIsBlank() const;
-
-  // Input line and templates.
-  void beginEdit();
-  void insert(std::u16string_view text);
-  bool overwriteIsBlocked() const;
-  void insertOrReplacePlaceholder(std::u16string_view text);
-  void insertBinaryOp(std::u16string_view op);
-  void insertAnsIfNeeded();
-  void insertSquare();
-  void insertFrac();
-  void insertReciprocal();
-  void insertMixedFrac();
-  void insertSqrt();
-  void insertNthRoot();
-  void insertPower();
-  void insertMathTemplate(char16_t symbol);
-  void insertAbs();
-  bool templateLimitReached() const;
-  void replaceRange(int from, int count, std::u16string_view text);
-
-  // Cycling keys.
-  struct Cycle {
-    std::optional<std::u16string>& text;
-    int& cursor;
-  };
-  void cycleThrough(const std::vector<std::u16string>& entries, Cycle cycle,
-                    const std::function<void()>& firstPress);
-  void replaceBeforeCursor(std::u16string_view oldText, std::u16string_view newText);
-  void cycleTrig(std::u16string_view name);
-  void cyclePiEI();
-  void cycleExpTen();
-  void cycleFact();
-  void cycleVariable();
-  void cycleLnLog();
-
-  // Cursor and deletion.
-  void moveCursor(int delta);
-  bool moveInsideAbs(int delta, int& p) const;
-  bool moveInsideMfrac(int delta, int& p) const;
-  bool moveInsideFrac(int delta, int& p) const;
-  bool moveInsideMathTemplate(int delta, int& p);
-  void plainStep(int delta, int& p);
-  void backspace();
-  bool backspaceInMathTemplate();
-  std::optional<int> constTokenStartBeforeCursor() const;
-  void handleMainUp();
-  void handleMainDown();
-  void recallPrev();
-  void recallNext();
-
-  // Evaluation and history.
-  LineSettings lineSettings() const;
-  void evaluateAndPush();
-  void failEvaluation(std::u16string message);
-  void clearEntry();
-
-  // Exact forms.
-  void toggleExactDecimal();
-  void toggleFracDec();
-  void toggleFracMixed();
-  void applyToggle(const std::optional<ResultState>& next);
-  double ans() const;
-
-  // STO mode.
-  void enterStoMode();
-  void cycleStoTarget();
-  void commitStoMode();
-  void abortStoMode();
-  void storeAns(std::u16string_view name);
 
   CalculatorState state_;
   RandomSource random_;

@@ -1,9 +1,25 @@
+#include <algorithm>
 #include <utility>
 
 #include "state/controller/calculator_controller.h"
 #include "state/persistence/calc_persistence.h"
 
 namespace numeryx {
+
+void CalculatorController::restoreModes(const ModeSettings& modes) {
+  const int fixDigits = state_.modes.fixDigits;
+  state_.modes = modes;
+  if (modes.fixDigits < -1 || modes.fixDigits > 9) state_.modes.fixDigits = fixDigits;
+  notifyListeners();
+}
+
+void CalculatorController::setInputLine(std::u16string text, int cursor) {
+  state_.input = std::move(text);
+  state_.cursor = std::clamp(cursor, 0, static_cast<int>(state_.input.size()));
+  state_.main.recallIndex = 0;
+  state_.main.exitedExp = false;
+  notifyListeners();
+}
 
 void CalculatorController::restoreVars(const VariableMap& values) {
   for (const auto& [name, value] : values) {
@@ -14,8 +30,8 @@ void CalculatorController::restoreVars(const VariableMap& values) {
 
 void CalculatorController::restoreHistory(std::deque<HistoryEntry> history) {
   state_.history = std::move(history);
-  state_.recallIndex = 0;
-  state_.hiddenHistory = 0;
+  state_.main.recallIndex = 0;
+  state_.main.hiddenHistory = 0;
   notifyListeners();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ enum class CalcView {
   resetConfirm,
   off,
 };
+// off closes the list of views.
+inline constexpr std::size_t kCalcViewCount = static_cast<std::size_t>(CalcView::off) + 1;
 
 // folio draws templates two-dimensionally; classic shows the line as plain text.
 enum class DisplayMode { folio, classic };

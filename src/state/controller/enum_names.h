@@ -13,7 +13,7 @@ namespace numeryx {
 
 // The value names of the calculator's enumerations, in declaration order: the texts the state
 // is stored and shown under.
-inline constexpr std::array<std::string_view, 19> kCalcViewNames{
+inline constexpr std::array<std::string_view, kCalcViewCount> kCalcViewNames{
     "main",        "menu",       "dataEditor",     "statResults", "exprEdit",    "exprPrompt",
     "tableEditFn", "tableSetup", "tableView",      "distrForm",   "distrResult", "distrModeSelect",
     "regSetup",    "modeMenu",   "convertSubMenu", "setOpEdit",   "resetMenu",   "resetConfirm",

@@ -49,10 +49,13 @@ struct MainKeyEntry {
   std::u16string_view text = {};  // what insertText, binaryOperator and trigCycle insert
 };
 
+// The 2nd key, which arms the second function of the next key.
+inline constexpr std::u16string_view kShiftKey = u"2nd";
+
 // Every identifier the keypad sends, in the order the main view tests them. Identifiers
 // beginning with "lit:" insert the rest and are not listed.
 inline constexpr auto kMainKeys = std::to_array<MainKeyEntry>({
-    {u"2nd", MainKey::toggleShift},
+    {kShiftKey, MainKey::toggleShift},
     {u"theme", MainKey::toggleTheme},
     {u"0", MainKey::insertText, u"0"},
     {u"1", MainKey::insertText, u"1"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 
@@ -65,7 +66,7 @@ std::u16string groupedDigits(const std::string& bits, int bitsPerDigit) {
 
 std::u16string formatBaseN(NumberBase format, double x, const FormatOptions& options) {
   if (format == NumberBase::dec) return formatNumber(x, options);
-  if (!std::isfinite(x)) return u"Fehler";
+  if (!std::isfinite(x)) return std::u16string(kFailedResult);
   const double whole = std::round(x);
   std::string bits;
   if (whole < 0) {

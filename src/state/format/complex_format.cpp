@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/calc_error.h"
+#include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 
@@ -46,7 +47,7 @@ std::u16string formatComplex(Complex value, ComplexMode mode, AngleMode angleMod
     if (!(std::fabs(b) < kNegligible)) throw ComplexError(u"komplex – Modus auf a+bi setzen");
     return formatNumber(a, options);
   }
-  if (!std::isfinite(a) || !std::isfinite(b)) return u"Fehler";
+  if (!std::isfinite(a) || !std::isfinite(b)) return std::u16string(kFailedResult);
   if (mode == ComplexMode::polar) {
     return concat({formatNumber(std::hypot(a, b), options), u"∠",
                    formatNumber(angleInMode(std::atan2(b, a), angleMode), options)});

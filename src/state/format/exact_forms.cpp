@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "state/format/failed_result.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 
 namespace numeryx {
@@ -63,7 +65,7 @@ std::u16string digits(std::int64_t n) {
 }
 
 std::u16string fractionText(std::int64_t n, std::int64_t d) {
-  return concat({u"frac(", digits(n), u",", digits(d), u")"});
+  return concat({kFracOpening, digits(n), u",", digits(d), u")"});
 }
 
 bool contains(std::u16string_view text, std::u16string_view part) {
@@ -71,7 +73,7 @@ bool contains(std::u16string_view text, std::u16string_view part) {
 }
 
 bool canToggle(const ResultState& state, double ans) {
-  return std::isfinite(ans) && !state.result.empty() && state.result != u"Fehler";
+  return std::isfinite(ans) && !state.result.empty() && !isFailedResult(state.result);
 }
 
 }  // namespace
@@ -117,7 +119,7 @@ std::optional<std::u16string> exactPiToken(double x) {
                                   : f.numerator == -1 ? u"-π"
                                                       : concat({digits(f.numerator), u"π"});
   if (f.denominator == 1) return multiple;
-  return concat({u"frac(", multiple, u",", digits(f.denominator), u")"});
+  return concat({kFracOpening, multiple, u",", digits(f.denominator), u")"});
 }
 
 std::optional<RootFactors> simplifyRoot(double v) {
@@ -143,7 +145,7 @@ std::optional<std::u16string> exactSqrtToken(double x) {
   const double magnitude = std::fabs(x);
   const double tolerance = (magnitude + 1) * 1e-9;
   auto rootText = [](const RootFactors& r) {
-    const std::u16string root = concat({u"√(", digits(r.m), u")"});
+    const std::u16string root = concat({kSqrtOpening, digits(r.m), u")"});
     return r.k == 1 ? root : concat({digits(r.k), root});
   };
   if (const auto r = simplifyRoot(x * x)) {
@@ -157,7 +159,7 @@ std::optional<std::u16string> exactSqrtToken(double x) {
     const double value =
         static_cast<double>(r->k) * std::sqrt(static_cast<double>(r->m)) / static_cast<double>(d);
     if (d > 1 && d <= 1000 && std::fabs(value - magnitude) < tolerance) {
-      return concat({u"frac(", sign, rootText(*r), u",", digits(d), u")"});
+      return concat({kFracOpening, sign, rootText(*r), u",", digits(d), u")"});
     }
   }
   return std::nullopt;
@@ -169,7 +171,7 @@ std::optional<std::u16string> detectExactForm(std::u16string_view input, std::u1
   if (x == std::trunc(x) && (x == 0 || std::fabs(x) < 1e15)) return std::nullopt;
   const bool pi = contains(input, u"π") || contains(text, u"pi");
   const bool root = contains(input, u"√") || contains(text, u"sqrt") || contains(text, u"nthroot");
-  if (contains(input, u"frac(") && !pi && !root) {
+  if (contains(input, kFracOpening) && !pi && !root) {
     if (auto form = exactFractionToken(x)) return form;
   }
   if (pi) {
@@ -190,7 +192,7 @@ std::optional<ResultState> toggleExactDecimal(const ResultState& state, double a
       next.result = formatNumberFull(ans, options);
     } else {
       next.result = *state.exactForm;
-      next.showMixed = next.result.starts_with(u"mfrac(");
+      next.showMixed = next.result.starts_with(kMfracOpening);
     }
     return next;
   }
@@ -214,7 +216,7 @@ std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
                                          const FormatOptions& options) {
   if (!canToggle(state, ans)) return std::nullopt;
   ResultState next = state;
-  if (state.result.starts_with(u"frac(") || state.result.starts_with(u"mfrac(")) {
+  if (state.result.starts_with(kFracOpening) || state.result.starts_with(kMfracOpening)) {
     next.result = formatNumberFull(ans, options);
     next.exactForm.reset();
     return next;
@@ -231,7 +233,7 @@ std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
 }
 
 std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans) {
-  if (!std::isfinite(ans) || state.result == u"Fehler") return std::nullopt;
+  if (!std::isfinite(ans) || isFailedResult(state.result)) return std::nullopt;
   const Fraction f = doubleToFraction(ans);
   if (f.denominator == 0 || f.denominator == 1) return std::nullopt;
   ResultState next = state;
@@ -239,8 +241,8 @@ std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans)
   const std::int64_t whole = std::abs(f.numerator) / f.denominator;
   const std::int64_t rest = std::abs(f.numerator) % f.denominator;
   if (next.showMixed && whole != 0 && rest != 0) {
-    next.result = concat({u"mfrac(", digits(f.numerator < 0 ? -whole : whole), u",", digits(rest),
-                          u",", digits(f.denominator), u")"});
+    next.result = concat({kMfracOpening, digits(f.numerator < 0 ? -whole : whole), u",",
+                          digits(rest), u",", digits(f.denominator), u")"});
   } else {
     next.result = fractionText(f.numerator, f.denominator);
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/format/ecma_number_format.h"
+#include "state/format/failed_result.h"
 
 namespace numeryx {
 namespace {
@@ -89,7 +90,7 @@ std::u16string toUpperENotation(std::u16string_view text) {
 }
 
 std::u16string toEngineering(int decimals, double x) {
-  if (!std::isfinite(x)) return u"Fehler";
+  if (!std::isfinite(x)) return std::u16string(kFailedResult);
   if (x == 0) return u"0";
   // k follows from the decimal the user sees, so that 1 <= |x| / 10^k < 1000 holds for it; the
   // logarithm would put exact powers of 1000 one step too low.
@@ -106,7 +107,7 @@ std::u16string toEngineering(int decimals, double x) {
 }
 
 std::u16string formatNumber(double x, const FormatOptions& options) {
-  if (!std::isfinite(x)) return u"Fehler";
+  if (!std::isfinite(x)) return std::u16string(kFailedResult);
   if (x == 0) x = 0;  // no minus sign on a zero
   switch (options.notation) {
     case NotationMode::sci:
@@ -123,7 +124,7 @@ std::u16string formatNumber(double x, const FormatOptions& options) {
 }
 
 std::u16string formatNumberFull(double x, const FormatOptions& options) {
-  if (!std::isfinite(x)) return u"Fehler";
+  if (!std::isfinite(x)) return std::u16string(kFailedResult);
   if (x == 0) return u"0";
   switch (options.notation) {
     case NotationMode::sci:

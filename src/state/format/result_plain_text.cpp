@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 
 namespace numeryx {
@@ -15,12 +16,12 @@ struct Template {
 };
 
 constexpr std::array<Template, 6> kTemplates{{
-    {u"mfrac(", 3},
-    {u"frac(", 2},
-    {u"ⁿ√(", 2},
-    {u"√(", 1},
-    {u"abs(", 1},
-    {u"log(", 2},
+    {kMfracOpening, 3},
+    {kFracOpening, 2},
+    {kNthRootOpening, 2},
+    {kSqrtOpening, 1},
+    {kAbsOpening, 1},
+    {kLogOpening, 2},
 }};
 
 // One term: no sign or operator outside parentheses, except a leading minus.
@@ -64,7 +65,7 @@ class Converter {
       }
       if (c == u'(') ++depth;
       if (c == u')') --depth;
-      if (c != u'▯') out += c;
+      if (c != kSlot) out += c;
       ++pos_;
     }
     return out;
@@ -92,11 +93,11 @@ class Converter {
       // Not the template it looked like: keep the text as it stands.
       return std::u16string(text_.substr(start, pos_ - start));
     }
-    if (t.prefix == u"frac(") return concat({grouped(parts[0]), u"/", grouped(parts[1])});
-    if (t.prefix == u"mfrac(") return concat({parts[0], u" ", parts[1], u"/", parts[2]});
-    if (t.prefix == u"√(") return concat({u"√", grouped(parts[0])});
-    if (t.prefix == u"ⁿ√(") return concat({parts[0], u"√", grouped(parts[1])});
-    if (t.prefix == u"abs(") return concat({u"|", parts[0], u"|"});
+    if (t.prefix == kFracOpening) return concat({grouped(parts[0]), u"/", grouped(parts[1])});
+    if (t.prefix == kMfracOpening) return concat({parts[0], u" ", parts[1], u"/", parts[2]});
+    if (t.prefix == kSqrtOpening) return concat({u"√", grouped(parts[0])});
+    if (t.prefix == kNthRootOpening) return concat({parts[0], u"√", grouped(parts[1])});
+    if (t.prefix == kAbsOpening) return concat({u"|", parts[0], u"|"});
     return concat({u"log", parts[0], u"(", parts[1], u")"});
   }
 

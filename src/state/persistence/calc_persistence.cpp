@@ -127,7 +127,7 @@ void loadEnum(const KeyValueStore& store, std::string_view key,
 }
 
 void loadModes(const KeyValueStore& store, CalculatorController& controller) {
-  ModeSettings modes = controller.modes();
+  ModeSettings modes = controller.state().modes;
   loadEnum(store, kAngleKey, kAngleModeNames, AngleMode::deg, modes.angleMode);
   loadEnum(store, kNotationKey, kNotationModeNames, NotationMode::norm, modes.notationMode);
   loadEnum(store, kBaseKey, kNumberBaseNames, NumberBase::dec, modes.numberBase);

@@ -4,19 +4,18 @@
 #include <cstdlib>
 
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 
 namespace numeryx {
 namespace {
 
-constexpr char16_t kSlot = u'▯';
-
-int length(std::u16string_view text) { return static_cast<int>(text.size()); }
+int length(std::u16string_view text) { return lengthOf(text); }
 
 bool startsWithAt(std::u16string_view text, int i, std::u16string_view part) {
   return text.substr(i).starts_with(part);
 }
 
-bool isMathSymbol(char16_t c) { return c == u'Σ' || c == u'Π'; }
+bool isMathSymbol(char16_t c) { return c == kSumSymbol || c == kProductSymbol; }
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
@@ -24,7 +23,7 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // "frac(" that is not the tail of "mfrac(".
 bool isFracOpening(std::u16string_view text, int i) {
-  return startsWithAt(text, i, u"frac(") && (i == 0 || text[i - 1] != u'm');
+  return startsWithAt(text, i, kFracOpening) && (i == 0 || text[i - 1] != u'm');
 }
 
 bool isMathTemplateOpening(std::u16string_view text, int i) {
@@ -33,12 +32,14 @@ bool isMathTemplateOpening(std::u16string_view text, int i) {
 
 // The length of a template opening at i that the nesting depth counts, or 0.
 int nestingOpeningAt(std::u16string_view text, int i) {
-  if (isFracOpening(text, i)) return 5;
-  if (startsWithAt(text, i, u"mfrac(")) return 6;
-  if (startsWithAt(text, i, u"ⁿ√(")) return 3;
-  if (startsWithAt(text, i, u"√(") && (i == 0 || text[i - 1] != u'ⁿ')) return 2;
-  if (startsWithAt(text, i, u"abs(")) return 4;
-  if (isMathTemplateOpening(text, i)) return 2;
+  if (isFracOpening(text, i)) return kFracOpeningLength;
+  if (startsWithAt(text, i, kMfracOpening)) return kMfracOpeningLength;
+  if (startsWithAt(text, i, kNthRootOpening)) return kNthRootOpeningLength;
+  if (startsWithAt(text, i, kSqrtOpening) && (i == 0 || text[i - 1] != u'ⁿ')) {
+    return kSqrtOpeningLength;
+  }
+  if (startsWithAt(text, i, kAbsOpening)) return kAbsOpeningLength;
+  if (isMathTemplateOpening(text, i)) return kLoopOpeningLength;
   return 0;
 }
 
@@ -51,7 +52,7 @@ std::optional<MathTemplateInfo> MathTemplateInfo::tryParse(std::u16string_view t
   MathTemplateInfo info;
   info.start = index;
   info.symbol = text[index];
-  info.contentStart = index + 2;
+  info.contentStart = index + kLoopOpeningLength;
   std::vector<int> separators;
   int depth = 1;
   int end = -1;
@@ -80,6 +81,12 @@ std::optional<MathTemplateInfo> MathTemplateInfo::tryParse(std::u16string_view t
   return info;
 }
 
+const MathTemplateSlot* MathTemplateInfo::slotAt(int p) const {
+  const auto slot = std::ranges::find_if(
+      slots, [p](const MathTemplateSlot& s) { return s.start <= p && p <= s.end; });
+  return slot == slots.end() ? nullptr : &*slot;
+}
+
 int MathTemplateInfo::snapToNearestSlotBoundary(int p) const {
   if (slots.empty()) return p;
   int best = slots.front().start;
@@ -96,12 +103,13 @@ int MathTemplateInfo::snapToNearestSlotBoundary(int p) const {
 std::optional<FracInfo> findEnclosingFrac(std::u16string_view text, int p) {
   const ParenStructure parens(text);
   std::optional<FracInfo> found;
-  for (int i = 0; i + 5 <= length(text); ++i) {
+  for (int i = 0; i + kFracOpeningLength <= length(text); ++i) {
     if (!isFracOpening(text, i)) continue;
-    const int end = parens.closeOf(i + 4);
-    const int comma = parens.firstCommaOf(i + 4);
+    const int contentStart = i + kFracOpeningLength;
+    const int end = parens.closeOf(contentStart - 1);
+    const int comma = parens.firstCommaOf(contentStart - 1);
     if (end < 0 || comma < 0) continue;
-    if (i + 5 <= p && p <= end) found = FracInfo{i, comma, end};
+    if (contentStart <= p && p <= end) found = FracInfo{i, comma, end};
   }
   return found;
 }
@@ -109,13 +117,14 @@ std::optional<FracInfo> findEnclosingFrac(std::u16string_view text, int p) {
 std::optional<MfracInfo> findEnclosingMfrac(std::u16string_view text, int p) {
   const ParenStructure parens(text);
   std::optional<MfracInfo> found;
-  for (int i = 0; i + 6 <= length(text); ++i) {
-    if (!startsWithAt(text, i, u"mfrac(")) continue;
-    const int end = parens.closeOf(i + 5);
-    const int comma1 = parens.firstCommaOf(i + 5);
-    const int comma2 = parens.secondCommaOf(i + 5);
+  for (int i = 0; i + kMfracOpeningLength <= length(text); ++i) {
+    if (!startsWithAt(text, i, kMfracOpening)) continue;
+    const int contentStart = i + kMfracOpeningLength;
+    const int end = parens.closeOf(contentStart - 1);
+    const int comma1 = parens.firstCommaOf(contentStart - 1);
+    const int comma2 = parens.secondCommaOf(contentStart - 1);
     if (end < 0 || comma2 < 0) continue;
-    if (i + 6 <= p && p <= end) found = MfracInfo{i, comma1, comma2, end};
+    if (contentStart <= p && p <= end) found = MfracInfo{i, comma1, comma2, end};
   }
   return found;
 }
@@ -123,9 +132,9 @@ std::optional<MfracInfo> findEnclosingMfrac(std::u16string_view text, int p) {
 std::optional<AbsInfo> findEnclosingAbs(std::u16string_view text, int p) {
   const ParenStructure parens(text);
   std::optional<AbsInfo> found;
-  for (int i = 0; i + 4 <= length(text); ++i) {
-    if (!startsWithAt(text, i, u"abs(")) continue;
-    const int end = parens.closeOf(i + 3);
+  for (int i = 0; i + kAbsOpeningLength <= length(text); ++i) {
+    if (!startsWithAt(text, i, kAbsOpening)) continue;
+    const int end = parens.closeOf(i + kAbsOpeningLength - 1);
     if (end >= 0 && i <= p && p <= end) found = AbsInfo{i, end};
   }
   return found;
@@ -136,8 +145,9 @@ std::optional<MathTemplateInfo> findEnclosingMathTemplate(std::u16string_view te
   int innermost = -1;
   for (int i = 0; i + 1 < length(text); ++i) {
     if (!isMathTemplateOpening(text, i)) continue;
-    const int end = parens.closeOf(i + 1);
-    if (end >= 0 && i + 2 <= p && p <= end) innermost = i;
+    const int contentStart = i + kLoopOpeningLength;
+    const int end = parens.closeOf(contentStart - 1);
+    if (end >= 0 && contentStart <= p && p <= end) innermost = i;
   }
   if (innermost < 0) return std::nullopt;
   return MathTemplateInfo::tryParse(text, innermost);
@@ -166,7 +176,7 @@ int currentPowerDepth(std::u16string_view text, int cursor) {
   int i = std::clamp(cursor, 0, length(text)) - 1;
   while (i >= 0) {
     const char16_t c = text[i];
-    if (c == u'^') {
+    if (c == kPowerMark) {
       ++depth;
       --i;
     } else if (c == u')') {
@@ -206,10 +216,10 @@ int templateExtentAt(std::u16string_view text, int p) {
   if (p < 0 || p >= length(text)) return 0;
   if (text[p] == kSlot) return 1;
   int prefix = 0;
-  if (startsWithAt(text, p, u"10^")) {
-    prefix = 3;
-  } else if (startsWithAt(text, p, u"e^")) {
-    prefix = 2;
+  if (startsWithAt(text, p, kTenPower)) {
+    prefix = lengthOf(kTenPower);
+  } else if (startsWithAt(text, p, kExpPower)) {
+    prefix = lengthOf(kExpPower);
   } else {
     return 0;
   }
@@ -217,6 +227,10 @@ int templateExtentAt(std::u16string_view text, int p) {
   if (i < length(text) && (text[i] == u'+' || text[i] == u'-')) ++i;
   while (i < length(text) && (isDigit(text[i]) || text[i] == u'.')) ++i;
   return i - p;
+}
+
+bool isEmptyPart(std::u16string_view text, int from, int to) {
+  return to - from == 1 && text[static_cast<std::size_t>(from)] == kSlot;
 }
 
 bool needsAnsPrefix(std::u16string_view text, int cursor) {

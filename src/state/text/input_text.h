@@ -45,6 +45,8 @@ struct MathTemplateInfo {
   std::vector<MathTemplateSlot> slots;
 
   static std::optional<MathTemplateInfo> tryParse(std::u16string_view text, int index);
+  // The slot that holds p (its closing separator included), or null.
+  const MathTemplateSlot* slotAt(int p) const;
   // The slot boundary (first slot's start, then each slot's start and end) nearest to p; the
   // earlier one on a tie.
   int snapToNearestSlotBoundary(int p) const;
@@ -66,6 +68,8 @@ int currentSlotStart(std::u16string_view text, int cursor);
 // How many characters typing at p replaces: 1 on "▯"; a whole "e^"/"10^" power with a plain
 // number exponent; else 0.
 int templateExtentAt(std::u16string_view text, int p);
+// Whether the part [from, to) holds nothing but the empty slot "▯".
+bool isEmptyPart(std::u16string_view text, int from, int to);
 // Whether an operator key typed at the cursor needs "ans" before it.
 bool needsAnsPrefix(std::u16string_view text, int cursor);
 

@@ -22,7 +22,7 @@ TEST(StatusBar, TokensInTheirOrder) {
   EXPECT_EQ(statusBarText(state), u"2ND RAD SCI FIX 3 H");
 
   state = CalculatorState{};
-  state.stoPending = true;
+  state.main.stoPending = true;
   state.insertMode = true;
   state.modes.angleMode = AngleMode::grad;
   state.modes.notationMode = NotationMode::eng;

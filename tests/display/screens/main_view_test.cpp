@@ -122,17 +122,17 @@ TEST(MainView, NewestFourOfSixEntriesAndTheSelectionPulledIntoView) {
     return out;
   };
   EXPECT_EQ(texts(mainView(state)), u"3456");
-  state.recallIndex = 3;  // inside the window: it stays
+  state.main.recallIndex = 3;  // inside the window: it stays
   EXPECT_EQ(texts(mainView(state)), u"3[4]56");
-  state.recallIndex = 5;  // above it: the window starts at the selected entry
+  state.main.recallIndex = 5;  // above it: the window starts at the selected entry
   EXPECT_EQ(texts(mainView(state)), u"[2]345");
-  state.recallIndex = 6;
+  state.main.recallIndex = 6;
   EXPECT_EQ(texts(mainView(state)), u"[1]234");
 }
 
 TEST(MainView, SelectedSplitEntryIsInverseInBothRows) {
   CalculatorState state = withHistory({entry(u"1", u"1"), entry(u"sin(30)", u"0.5")});
-  state.recallIndex = 2;
+  state.main.recallIndex = 2;
   const MainView view = mainView(state);
   ASSERT_EQ(view.rows.size(), 3u);
   EXPECT_TRUE(view.rows[0].selected);
@@ -163,7 +163,7 @@ TEST(MainView, FractionRowsAreTallerOnlyInTheTwoDimensionalMode) {
 
 TEST(MainView, ClearedScreenHidesTheHistoryUntilTypingOrRecall) {
   CalculatorState state = withHistory({entry(u"2", u"2"), entry(u"1", u"1")});
-  state.hiddenHistory = 2;
+  state.main.hiddenHistory = 2;
   MainView view = mainView(state);
   EXPECT_TRUE(view.rows.empty());
   EXPECT_EQ(view.emptyUnits, 8);
@@ -178,17 +178,17 @@ TEST(MainView, ClearedScreenHidesTheHistoryUntilTypingOrRecall) {
   ASSERT_EQ(view.rows.size(), 1u);
   EXPECT_EQ(view.rows[0].line.text, u"5");
 
-  state.hiddenHistory = 0;
+  state.main.hiddenHistory = 0;
   EXPECT_EQ(mainView(state).rows.size(), 3u);
 }
 
 TEST(MainView, ForeignCountersStayInRange) {
   CalculatorState state = withHistory({entry(u"1", u"1")});
-  state.hiddenHistory = 7;
-  state.recallIndex = 4;
+  state.main.hiddenHistory = 7;
+  state.main.recallIndex = 4;
   EXPECT_TRUE(mainView(state).rows.empty());
-  state.hiddenHistory = -3;
-  state.recallIndex = -1;
+  state.main.hiddenHistory = -3;
+  state.main.recallIndex = -1;
   EXPECT_EQ(mainView(state).rows.size(), 1u);
 }
 

@@ -37,12 +37,12 @@ CalculatorState typed(CalculatorState state, std::u16string text) {
 }
 
 CalculatorState selecting(CalculatorState state, int recallIndex) {
-  state.recallIndex = recallIndex;
+  state.main.recallIndex = recallIndex;
   return state;
 }
 
 CalculatorState hiding(CalculatorState state, int hiddenHistory) {
-  state.hiddenHistory = hiddenHistory;
+  state.main.hiddenHistory = hiddenHistory;
   return state;
 }
 
@@ -97,7 +97,7 @@ TEST(BuildScreen, RowsAsTheDisplayShowsThem) {
 TEST(BuildScreen, CurrentRowCarriesWhatItsDrawingNeeds) {
   CalculatorState state = typed(withHistory({entry(u"1", u"1")}), u"2+frac(3,4)");
   state.cursor = 7;
-  state.exitedExp = true;
+  state.main.exitedExp = true;
   state.modes.displayMode = DisplayMode::classic;
   const Screen screen = buildScreen(state);
   const MainView& view = std::get<MainView>(screen);

@@ -5,30 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "state/persistence/save_scheduler.h"
+#include "state/controller/enum_names.h"
+#include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
 namespace {
-
-// A clock advanced by hand: the pending call fires when its delay has passed.
-class ManualScheduler : public SaveScheduler {
- public:
-  void restart(std::chrono::milliseconds delay, std::function<void()> callback) override {
-    dueAt_ = now_ + delay;
-    callback_ = std::move(callback);
-  }
-  void cancel() override { callback_ = nullptr; }
-  void advance(std::chrono::milliseconds step) {
-    now_ += step;
-    if (callback_ && now_ >= dueAt_) std::exchange(callback_, nullptr)();
-  }
-
- private:
-  std::chrono::milliseconds now_{0};
-  std::chrono::milliseconds dueAt_{0};
-  std::function<void()> callback_;
-};
 
 class SavingTest : public ControllerTest {
  protected:
@@ -36,7 +18,7 @@ class SavingTest : public ControllerTest {
     controller.attachSaving(scheduler, [this] { ++saves; });
   }
 
-  ManualScheduler scheduler;
+  ManualSaveScheduler scheduler;
   int saves = 0;
 };
 
@@ -144,6 +126,49 @@ TEST_F(ControllerTest, OffIgnoresEveryKeyButOn) {
   EXPECT_EQ(notifications, 1);
 }
 
+// Whichever view holds the key, press and pressRaw notify exactly once; switched off, only "on"
+// notifies.
+TEST(ViewRouting, EveryViewNotifiesOncePerKey) {
+  for (std::size_t index = 0; index < kCalcViewCount; ++index) {
+    const auto view = static_cast<CalcView>(index);
+    for (std::u16string_view key : {u"1", u"2nd", u"enter", u"on", u"bogus"}) {
+      for (const bool raw : {false, true}) {
+        CalculatorState start;
+        start.view = view;
+        CalculatorController controller(std::move(start), 1);
+        int notifications = 0;
+        controller.addListener([&] { ++notifications; });
+        if (raw) {
+          controller.pressRaw(key);
+        } else {
+          controller.press(key);
+        }
+        const int expected = view != CalcView::off || key == u"on" ? 1 : 0;
+        EXPECT_EQ(notifications, expected)
+            << enumName(view, kCalcViewNames) << " " << toUtf8(key) << (raw ? " raw" : "");
+      }
+    }
+  }
+}
+
+TEST(ViewRouting, ShiftMinusTogglesTheThemeInEveryViewThatIsOn) {
+  for (std::size_t index = 0; index < kCalcViewCount; ++index) {
+    const auto view = static_cast<CalcView>(index);
+    if (view == CalcView::off) continue;
+    CalculatorState start;
+    start.view = view;
+    start.shift = true;
+    CalculatorController controller(std::move(start), 1);
+    int notifications = 0;
+    controller.addListener([&] { ++notifications; });
+    controller.press(u"-");
+    EXPECT_EQ(controller.state().theme, CalcTheme::original) << enumName(view, kCalcViewNames);
+    EXPECT_EQ(controller.state().view, view);
+    EXPECT_FALSE(controller.state().shift);
+    EXPECT_EQ(notifications, 1);
+  }
+}
+
 TEST_F(ControllerTest, AllClearKeepsHistoryVariablesAndModes) {
   line(u"5");
   keys(u"enter 2nd delete 3 sto clear 2nd on");
@@ -152,7 +177,7 @@ TEST_F(ControllerTest, AllClearKeepsHistoryVariablesAndModes) {
   EXPECT_EQ(state().input, u"");
   EXPECT_EQ(state().result, u"");
   EXPECT_FALSE(state().insertMode);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   EXPECT_EQ(state().history.size(), 1u);
   EXPECT_DOUBLE_EQ(var(u"ans"), 5);
 }
@@ -161,7 +186,7 @@ TEST_F(ControllerTest, OnInStoModeOnlyLeavesStoMode) {
   line(u"12");
   keys(u"sto on");
   EXPECT_EQ(state().input, u"12");
-  EXPECT_FALSE(state().stoActive);
+  EXPECT_FALSE(state().main.stoActive);
 }
 
 TEST_F(ControllerTest, TheKeyThatDismissesAnErrorAlsoActs) {

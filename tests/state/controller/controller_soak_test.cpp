@@ -57,9 +57,9 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
     ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
     ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off);
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
-    ASSERT_GE(state.recallIndex, 0);
-    ASSERT_LE(state.recallIndex, historySize) << describe(state, key);
-    ASSERT_LE(state.hiddenHistory, historySize) << describe(state, key);
+    ASSERT_GE(state.main.recallIndex, 0);
+    ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
+    ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
   }
 }
 

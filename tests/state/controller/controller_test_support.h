@@ -11,15 +11,6 @@
 
 namespace numeryx {
 
-// Reaches the operations that only menus call, so that they can be tested before the menus.
-struct ControllerTestPeer {
-  static void insertMathTemplate(CalculatorController& c, char16_t symbol) {
-    c.insertMathTemplate(symbol);
-  }
-  static void insertAbs(CalculatorController& c) { c.insertAbs(); }
-  static void toggleFracMixed(CalculatorController& c) { c.toggleFracMixed(); }
-};
-
 class ControllerTest : public ::testing::Test {
  protected:
   // Space-separated key identifiers as the keypad sends them; "raw:" goes through pressRaw.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "state/persistence/save_scheduler.h"
 #include "state/text/text_concat.h"
+#include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 #include "tests/state/persistence/memory_store.h"
 #include "tests/state/persistence/persisted_sample.h"
@@ -238,32 +238,13 @@ const DamagedCase kDamagedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, ::testing::ValuesIn(kDamagedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A clock advanced by hand, as the controller's own tests use.
-class ManualScheduler : public SaveScheduler {
- public:
-  void restart(std::chrono::milliseconds delay, std::function<void()> callback) override {
-    dueAt_ = now_ + delay;
-    callback_ = std::move(callback);
-  }
-  void cancel() override { callback_ = nullptr; }
-  void advance(std::chrono::milliseconds step) {
-    now_ += step;
-    if (callback_ && now_ >= dueAt_) std::exchange(callback_, nullptr)();
-  }
-
- private:
-  std::chrono::milliseconds now_{0};
-  std::chrono::milliseconds dueAt_{0};
-  std::function<void()> callback_;
-};
-
 TEST_F(PersistenceTest, LoadingWritesNothingAndTheNextKeysSaveOnce) {
   restorePersistedSample(controller);
   persistence.save(controller);
   store.syncs = 0;
 
   CalculatorController restored;
-  ManualScheduler scheduler;
+  ManualSaveScheduler scheduler;
   restored.attachSaving(scheduler, [&] { persistence.save(restored); });
   int notified = 0;
   restored.addListener([&] { ++notified; });
@@ -296,7 +277,7 @@ class FailingStore : public MemoryStore {
 TEST_F(ControllerTest, AFailingLoadReachesTheCallerAndSavingResumes) {
   FailingStore failing;
   CalcPersistence failingPersistence{failing};
-  ManualScheduler scheduler;
+  ManualSaveScheduler scheduler;
   int saves = 0;
   controller.attachSaving(scheduler, [&] { ++saves; });
   EXPECT_THROW(controller.loadPersistedState(failingPersistence), std::runtime_error);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "state/text/normalize/normalize_steps.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
 
 namespace numeryx {
@@ -72,8 +73,8 @@ std::uint32_t triggersOf(std::u16string_view text) {
       case u'p':
         found |= kSumLetter;
         break;
-      case u'Σ':
-      case u'Π':
+      case kSumSymbol:
+      case kProductSymbol:
         found |= kSigma;
         break;
       case u'E':

@@ -4,7 +4,9 @@
 
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
+#include "state/text/white_space.h"
 
 namespace numeryx::normalization {
 namespace {
@@ -20,12 +22,6 @@ struct Piece {
 
 Piece range(int from, int to, bool dropSlots = false) { return {from, to, {}, dropSlots}; }
 Piece literal(std::u16string_view text) { return {0, 0, text, false}; }
-
-bool isSpace(char16_t c) {
-  return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000 || c == 0xFEFF;
-}
 
 // The positions in `sorted` that lie in [from, to), starting with the first.
 int firstAtOrAfter(const std::vector<int>& sorted, int from) {
@@ -118,10 +114,10 @@ std::u16string expandSigmaProd(std::u16string_view text) {
   std::vector<int> symbols;
   std::vector<MathTemplate> templates;
   for (int i = 0; i < size; ++i) {
-    if (text[i] != u'Σ' && text[i] != u'Π') continue;
+    if (text[i] != kSumSymbol && text[i] != kProductSymbol) continue;
     MathTemplate t;
     t.symbol = i;
-    t.sum = text[i] == u'Σ';
+    t.sum = text[i] == kSumSymbol;
     if (i + 1 < size && text[i + 1] == u'(') {
       t.close = parens.closeOf(i + 1);
       t.threeParts = t.close >= 0 && parens.commasOf(i + 1).size() == 2;
@@ -135,7 +131,7 @@ std::u16string expandSigmaProd(std::u16string_view text) {
   auto firstEquals = [&](int from, int to) {
     for (int i = from; i < to; ++i) {
       if (text[i] == u'=') return i;
-      if (text[i] == u'Σ' || text[i] == u'Π') {
+      if (text[i] == kSumSymbol || text[i] == kProductSymbol) {
         const MathTemplate& inner = templates[firstAtOrAfter(symbols, i)];
         if (inner.close >= 0) i = inner.close;
       }
@@ -156,7 +152,7 @@ std::u16string expandSigmaProd(std::u16string_view text) {
     const int copyTo =
         k < static_cast<int>(symbols.size()) ? std::min(symbols[k], piece.to) : piece.to;
     for (int i = piece.from; i < copyTo; ++i) {
-      if (!(piece.dropSlots && text[i] == u'▯')) out += text[i];
+      if (!(piece.dropSlots && text[i] == kSlot)) out += text[i];
     }
     if (copyTo == piece.to) continue;
     const MathTemplate& t = templates[k];
@@ -179,8 +175,8 @@ std::u16string expandSigmaProd(std::u16string_view text) {
     if (equals >= 0) {
       int from = contentStart;
       int to = equals;
-      while (from < to && isSpace(text[from])) ++from;
-      while (to > from && isSpace(text[to - 1])) --to;
+      while (from < to && isWhiteSpace(text[from])) ++from;
+      while (to > from && isWhiteSpace(text[to - 1])) --to;
       if (from < to) variable = range(from, to, piece.dropSlots);
       lowerStart = equals + 1;
     }

@@ -70,12 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControllerTest, RightAtTheEndAndOutOfATemplateMarksTheExit) {
   line(u"12");
   keys(u"right");
-  EXPECT_TRUE(state().exitedExp);
+  EXPECT_TRUE(state().main.exitedExp);
   line(u"Σ(x=1,10,x)", 10);
   keys(u"right");
-  EXPECT_TRUE(state().exitedExp);
+  EXPECT_TRUE(state().main.exitedExp);
   keys(u"left");
-  EXPECT_FALSE(state().exitedExp);
+  EXPECT_FALSE(state().main.exitedExp);
 }
 
 struct DeleteCase {
@@ -114,19 +114,19 @@ TEST_F(ControllerTest, UpAndDownSelectHistoryEntriesWithinTheHistory) {
   keys(u"enter");
   line(u"2");
   keys(u"enter clear clear");
-  ASSERT_EQ(state().hiddenHistory, 2);
+  ASSERT_EQ(state().main.hiddenHistory, 2);
   keys(u"up");
-  EXPECT_EQ(state().recallIndex, 1);
-  EXPECT_EQ(state().hiddenHistory, 0);
+  EXPECT_EQ(state().main.recallIndex, 1);
+  EXPECT_EQ(state().main.hiddenHistory, 0);
   keys(u"up up up");
-  EXPECT_EQ(state().recallIndex, 2);
+  EXPECT_EQ(state().main.recallIndex, 2);
   keys(u"down down down");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
 }
 
 TEST_F(ControllerTest, UpWithoutHistoryChangesNothing) {
   keys(u"up");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
 }
 
 }  // namespace

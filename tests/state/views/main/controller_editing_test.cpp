@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/views/main/line_editing.h"
+#include "state/views/main/templates.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
@@ -149,27 +151,29 @@ TEST_F(ControllerTest, RawKeyKeepsTheArmedShift) {
   EXPECT_FALSE(state().shift);
 }
 
-TEST_F(ControllerTest, MenuTemplatesInBothModes) {
-  ControllerTestPeer::insertMathTemplate(controller, u'Σ');
-  EXPECT_EQ(state().input, u"Σ(x=▯,▯,▯)");
-  EXPECT_EQ(state().cursor, 4);
-  keys(u"1");
-  ControllerTestPeer::insertAbs(controller);
-  EXPECT_EQ(state().input, u"Σ(x=1abs(▯),▯,▯)");
-  EXPECT_EQ(state().cursor, 9);
-  classic();
-  line(u"");
-  ControllerTestPeer::insertMathTemplate(controller, u'Π');
-  ControllerTestPeer::insertAbs(controller);
-  EXPECT_EQ(state().input, u"prod(abs(");
+// The menus insert these templates; they work on the state alone.
+TEST(MenuTemplates, InBothModes) {
+  CalculatorState state;
+  insertMathTemplate(state, u'Σ');
+  EXPECT_EQ(state.input, u"Σ(x=▯,▯,▯)");
+  EXPECT_EQ(state.cursor, 4);
+  insertText(state, u"1");
+  insertAbs(state);
+  EXPECT_EQ(state.input, u"Σ(x=1abs(▯),▯,▯)");
+  EXPECT_EQ(state.cursor, 9);
+  CalculatorState classic;
+  classic.modes.displayMode = DisplayMode::classic;
+  insertMathTemplate(classic, u'Π');
+  insertAbs(classic);
+  EXPECT_EQ(classic.input, u"prod(abs(");
 }
 
 TEST_F(ControllerTest, EditingEndsAHistorySelection) {
   line(u"1");
   keys(u"enter up");
-  ASSERT_EQ(state().recallIndex, 1);
+  ASSERT_EQ(state().main.recallIndex, 1);
   keys(u"5");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
   EXPECT_EQ(state().input, u"5");
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "state/views/main/exact_toggles.h"
+#include "state/views/main/main_view_keys.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
@@ -125,7 +127,7 @@ TEST_F(ControllerTest, EnterOnASelectedHistoryEntryInsertsItsResult) {
   }
   keys(u"1 + up up enter");
   EXPECT_EQ(state().input, u"1+22");
-  EXPECT_EQ(state().recallIndex, 0);
+  EXPECT_EQ(state().main.recallIndex, 0);
   EXPECT_EQ(state().history.size(), 3u);
 }
 
@@ -140,11 +142,11 @@ TEST_F(ControllerTest, ClearAfterAFailedFractionCorrectsItsDenominatorFirst) {
   EXPECT_EQ(state().result, u"");
   keys(u"clear");
   EXPECT_EQ(state().input, u"");
-  EXPECT_EQ(state().hiddenHistory, 0);
+  EXPECT_EQ(state().main.hiddenHistory, 0);
   keys(u"clear");
-  EXPECT_EQ(state().hiddenHistory, 1);
+  EXPECT_EQ(state().main.hiddenHistory, 1);
   keys(u"up");
-  EXPECT_EQ(state().hiddenHistory, 0);
+  EXPECT_EQ(state().main.hiddenHistory, 0);
 }
 
 TEST_F(ControllerTest, SuccessfulEnterResetsInsertMode) {
@@ -195,29 +197,34 @@ TEST_F(ControllerTest, TogglesAfterAFailureDoNothing) {
   EXPECT_EQ(state().result, u"");
 }
 
-TEST_F(ControllerTest, MixedNumberToggle) {
-  line(u"frac(7,2)");
-  keys(u"enter");
-  ControllerTestPeer::toggleFracMixed(controller);
-  EXPECT_EQ(state().result, u"mfrac(3,1,2)");
-  EXPECT_TRUE(state().showMixed);
-  ControllerTestPeer::toggleFracMixed(controller);
-  EXPECT_EQ(state().result, u"frac(7,2)");
+// The math menu's mixed-number toggle works on the state alone.
+TEST(MixedNumberToggle, TogglesTheLastFraction) {
+  CalculatorState state;
+  RandomSource random(42);
+  KeyContext context{state, random};
+  state.input = u"frac(7,2)";
+  state.cursor = 9;
+  handleMainKey(context, u"enter");
+  toggleFracMixed(state);
+  EXPECT_EQ(state.result, u"mfrac(3,1,2)");
+  EXPECT_TRUE(state.showMixed);
+  toggleFracMixed(state);
+  EXPECT_EQ(state.result, u"frac(7,2)");
 }
 
 TEST_F(ControllerTest, StoreOnAnEmptyLineCyclesTargetsAndStoresAns) {
   line(u"7");
   keys(u"enter sto");
   EXPECT_EQ(state().input, u"ans→");
-  EXPECT_TRUE(state().stoPending);
+  EXPECT_TRUE(state().main.stoPending);
   keys(u"raw:varcycle");
   EXPECT_EQ(state().input, u"ans→x");
   keys(u"raw:varcycle enter");
   EXPECT_DOUBLE_EQ(var(u"y"), 7);
   EXPECT_DOUBLE_EQ(var(u"x"), 0);
   EXPECT_EQ(state().history[0], (HistoryEntry{u"ans→y", u"7", std::nullopt}));
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_FALSE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, StoreALine) {
@@ -245,8 +252,8 @@ TEST_F(ControllerTest, ClearInStoModeRestoresTheLine) {
   keys(u"sto clear");
   EXPECT_EQ(state().input, u"12+3");
   EXPECT_EQ(state().cursor, 2);
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_TRUE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_TRUE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxError) {
@@ -255,15 +262,15 @@ TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxError) {
   EXPECT_EQ(state().errorMessage, u"Syntax");
   EXPECT_EQ(state().result, u"Fehler");
   EXPECT_EQ(state().input, u"");
-  EXPECT_FALSE(state().stoActive);
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoActive);
+  EXPECT_FALSE(state().main.stoPending);
 }
 
 TEST_F(ControllerTest, FailedStoreStaysInStoMode) {
   line(u"1/0");
   keys(u"sto raw:varcycle enter");
   EXPECT_EQ(state().result, u"Fehler");
-  EXPECT_TRUE(state().stoActive);
+  EXPECT_TRUE(state().main.stoActive);
   EXPECT_EQ(state().input, u"1/0→x");
 }
 
@@ -274,7 +281,7 @@ TEST_F(ControllerTest, DigitAfterAnAbortedStoreStoresAns) {
   keys(u"5");
   EXPECT_DOUBLE_EQ(var(u"b"), 4);
   EXPECT_EQ(state().input, u"ans+");
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   keys(u"sto + 8");
   EXPECT_DOUBLE_EQ(var(u"e"), 4);
   EXPECT_EQ(state().vars.size(), 10u);
@@ -282,7 +289,7 @@ TEST_F(ControllerTest, DigitAfterAnAbortedStoreStoresAns) {
 
 TEST_F(ControllerTest, AnyOtherKeyEndsAPendingStore) {
   keys(u"sto clear 0");
-  EXPECT_FALSE(state().stoPending);
+  EXPECT_FALSE(state().main.stoPending);
   EXPECT_EQ(state().input, u"0");
 }
 

@@ -1,0 +1,38 @@
+#include "state/controller/evaluation_service.h"
+
+#include <exception>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "engine/utf8.h"
+#include "state/text/normalize/normalize.h"
+#include "state/text/white_space.h"
+
+namespace numeryx {
+std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
+  CalculatorState& state = context.state;
+  try {
+    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
+                                  userFunctions(state),
+                                  state.modes.displayMode == DisplayMode::classic);
+    return engine.evaluate(normalize(text, state.modes.numberBase, state.modes.angleMode));
+  } catch (const CalcError& error) {
+    state.errorMessage = error.message();
+  } catch (const std::exception& error) {
+    state.errorMessage = fromUtf8(error.what());
+  }
+  return std::nullopt;
+}
+
+UserFunctionMap userFunctions(const CalculatorState& state) {
+  UserFunctionMap functions;
+  if (!isBlankText(state.funcF)) {
+    functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode));
+  }
+  if (!isBlankText(state.funcG)) {
+    functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode));
+  }
+  return functions;
+}
+
+}  // namespace numeryx

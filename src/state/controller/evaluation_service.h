@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/user_functions.h"
+#include "state/controller/calculator_state.h"
+#include "state/controller/key_context.h"
+
+namespace numeryx {
+
+// The one evaluation of a value that the views share (the main line has a richer path of its
+// own for the result forms): `text` in input-line syntax is normalised with the current modes
+// and evaluated with a copy of the variables, the shared generator, the user functions and the
+// classic flag. A failure sets errorMessage and gives nothing.
+std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text);
+
+// "f" and "g" in engine syntax, normalised with the current modes; a blank function is left
+// out.
+UserFunctionMap userFunctions(const CalculatorState& state);
+
+}  // namespace numeryx

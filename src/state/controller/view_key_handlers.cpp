@@ -1,0 +1,56 @@
+#include "state/controller/view_key_handlers.h"
+
+#include <array>
+#include <cstddef>
+
+#include "state/views/main/main_view_keys.h"
+
+namespace numeryx {
+namespace {
+
+// The views still without keys of their own take every key and change nothing.
+KeyResult ignoreKey(KeyContext&, std::u16string_view) { return KeyResult::consumed; }
+
+// Switched off, only "on" reaches the view (the controller drops every other key unnotified);
+// it returns to the main view as it was.
+KeyResult handleOffKey(KeyContext& context, std::u16string_view key) {
+  if (key == u"on") context.state.view = CalcView::main;
+  return KeyResult::consumed;
+}
+
+struct ViewKeyHandler {
+  CalcView view;
+  KeyHandler handler;
+};
+
+constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
+    {CalcView::main, handleMainKey},       {CalcView::menu, ignoreKey},
+    {CalcView::dataEditor, ignoreKey},     {CalcView::statResults, ignoreKey},
+    {CalcView::exprEdit, ignoreKey},       {CalcView::exprPrompt, ignoreKey},
+    {CalcView::tableEditFn, ignoreKey},    {CalcView::tableSetup, ignoreKey},
+    {CalcView::tableView, ignoreKey},      {CalcView::distrForm, ignoreKey},
+    {CalcView::distrResult, ignoreKey},    {CalcView::distrModeSelect, ignoreKey},
+    {CalcView::regSetup, ignoreKey},       {CalcView::modeMenu, ignoreKey},
+    {CalcView::convertSubMenu, ignoreKey}, {CalcView::setOpEdit, ignoreKey},
+    {CalcView::resetMenu, ignoreKey},      {CalcView::resetConfirm, ignoreKey},
+    {CalcView::off, handleOffKey},
+});
+
+constexpr bool listsEveryViewInOrder() {
+  for (std::size_t i = 0; i < kViewKeyHandlers.size(); ++i) {
+    if (static_cast<std::size_t>(kViewKeyHandlers[i].view) != i) return false;
+    if (kViewKeyHandlers[i].handler == nullptr) return false;
+  }
+  return true;
+}
+
+static_assert(kViewKeyHandlers.size() == kCalcViewCount, "one handler for every view");
+static_assert(listsEveryViewInOrder(), "the handlers follow the order of CalcView");
+
+}  // namespace
+
+KeyHandler viewKeyHandler(CalcView view) {
+  return kViewKeyHandlers[static_cast<std::size_t>(view)].handler;
+}
+
+}  // namespace numeryx

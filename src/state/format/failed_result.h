@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace numeryx {
+
+// The result text of a failed calculation and of a value that has no number to show (NaN, ±∞).
+inline constexpr std::u16string_view kFailedResult = u"Fehler";
+
+inline bool isFailedResult(std::u16string_view result) { return result == kFailedResult; }
+
+}  // namespace numeryx

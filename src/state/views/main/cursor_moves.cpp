@@ -1,0 +1,204 @@
+#include "state/views/main/cursor_moves.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
+#include "state/text/text_scan.h"
+#include "state/views/main/line_editing.h"
+
+namespace numeryx {
+namespace {
+
+bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
+  return at >= 0 && text.substr(static_cast<std::size_t>(at)).starts_with(part);
+}
+
+struct Opening {
+  int start = 0;
+  int contentStart = 0;
+};
+
+// The fraction or mixed-fraction opening ("frac(", "mfrac(") that p lies strictly inside.
+std::optional<Opening> insideFracOpening(std::u16string_view text, int p) {
+  for (int start = std::max(0, p - kMfracOpeningLength + 1); start < p; ++start) {
+    if (startsWithAt(text, start, kMfracOpening)) {
+      return Opening{start, start + kMfracOpeningLength};
+    }
+  }
+  for (int start = std::max(0, p - kFracOpeningLength + 1); start < p; ++start) {
+    if (startsWithAt(text, start, kFracOpening) && (start == 0 || text[start - 1] != u'm')) {
+      return Opening{start, start + kFracOpeningLength};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether a fraction, mixed fraction or Σ/Π template that holds p lies inside the absolute
+// value starting at absStart: then that template, not the absolute value, is the innermost.
+bool nestedTemplateHolds(std::u16string_view text, int p, int absStart) {
+  const auto frac = findEnclosingFrac(text, p);
+  const auto mixed = findEnclosingMfrac(text, p);
+  const auto math = findEnclosingMathTemplate(text, p);
+  return (frac && frac->start > absStart) || (mixed && mixed->start > absStart) ||
+         (math && math->start > absStart && math->slotAt(p) != nullptr);
+}
+
+bool moveInsideAbs(const CalculatorState& state, int delta, int& p) {
+  if (state.modes.displayMode != DisplayMode::folio) return false;
+  const std::u16string_view text = state.input;
+  const auto abs = findEnclosingAbs(text, p);
+  if (!abs) return false;
+  const int contentStart = abs->start + kAbsOpeningLength;
+  if (p < contentStart || p > abs->end || nestedTemplateHolds(text, p, abs->start)) return false;
+  const bool empty = isEmptyPart(text, contentStart, abs->end);
+  if (delta > 0) {
+    p = !empty && p < abs->end ? p + 1 : abs->end + 1;
+  } else {
+    p = !empty && p > contentStart ? p - 1 : abs->start;
+  }
+  // Stepping through the content never stops inside a fraction's opening text.
+  if (const auto opening = insideFracOpening(text, p)) {
+    p = delta > 0 ? opening->contentStart : opening->start;
+  }
+  return true;
+}
+
+bool moveInsideMfrac(std::u16string_view text, int delta, int& p) {
+  const auto m = findEnclosingMfrac(text, p);
+  if (!m) return false;
+  const int wholeStart = m->start + kMfracOpeningLength;
+  const int numStart = m->comma1 + 1;
+  const int denStart = m->comma2 + 1;
+  const bool wholeEmpty = isEmptyPart(text, wholeStart, m->comma1);
+  const bool numEmpty = isEmptyPart(text, numStart, m->comma2);
+  const bool denEmpty = isEmptyPart(text, denStart, m->end);
+  if (p <= m->comma1) {
+    if (delta > 0) {
+      p = !wholeEmpty && p < m->comma1 ? p + 1 : numStart;
+    } else {
+      p = !wholeEmpty && p > wholeStart ? p - 1 : m->start;
+    }
+  } else if (p <= m->comma2) {
+    if (delta > 0) {
+      p = !numEmpty && p < m->comma2 ? p + 1 : denStart;
+    } else {
+      p = !numEmpty && p > numStart ? p - 1 : (wholeEmpty ? wholeStart : m->comma1);
+    }
+  } else {
+    if (delta > 0) {
+      p = !denEmpty && p < m->end ? p + 1 : m->end + 1;
+    } else {
+      p = !denEmpty && p > denStart ? p - 1 : (numEmpty ? numStart : m->comma2);
+    }
+  }
+  return true;
+}
+
+bool moveInsideFrac(std::u16string_view text, int delta, int& p) {
+  const auto f = findEnclosingFrac(text, p);
+  if (!f) return false;
+  const int numStart = f->start + kFracOpeningLength;
+  const int denStart = f->comma + 1;
+  const bool numEmpty = isEmptyPart(text, numStart, f->comma);
+  const bool denEmpty = isEmptyPart(text, denStart, f->end);
+  if (p <= f->comma) {
+    if (delta > 0) {
+      p = !numEmpty && p < f->comma ? p + 1 : denStart;
+    } else {
+      p = !numEmpty && p > numStart ? p - 1 : f->start;
+    }
+  } else {
+    if (delta > 0) {
+      p = !denEmpty && p < f->end ? p + 1 : f->end + 1;
+    } else {
+      p = !denEmpty && p > denStart ? p - 1 : (numEmpty ? numStart : f->comma);
+    }
+  }
+  return true;
+}
+
+bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
+  const std::u16string_view text = state.input;
+  const auto math = findEnclosingMathTemplate(text, p);
+  if (!math) return false;
+  const MathTemplateSlot* slot = math->slotAt(p);
+  if (slot == nullptr) return false;
+  const bool empty = isEmptyPart(text, slot->start, slot->end);
+  const MathTemplateSlot* first = math->slots.data();
+  const MathTemplateSlot* last = first + math->slots.size() - 1;
+  if (delta > 0) {
+    if (!empty && p < slot->end) {
+      p += 1;
+      return true;
+    }
+    state.main.exitedExp = slot == last;
+    p = slot == last ? math->end + 1 : (slot + 1)->start;
+    return true;
+  }
+  state.main.exitedExp = false;
+  if (!empty && p > slot->start) {
+    p -= 1;
+  } else if (slot != first) {
+    const MathTemplateSlot* previous = slot - 1;
+    p = isEmptyPart(text, previous->start, previous->end) ? previous->start : previous->end;
+  }
+  return true;
+}
+
+void plainStep(CalculatorState& state, int delta, int& p) {
+  const std::u16string_view text = state.input;
+  const int size = static_cast<int>(text.size());
+  p = std::clamp(p + delta, 0, size);
+  if (delta > 0) {
+    const bool intoExponent = p < size && text[p] == kPowerMark;
+    if (intoExponent) p += 1;
+    state.main.exitedExp = !intoExponent;
+  } else {
+    state.main.exitedExp = false;
+    if (p < size && text[p] == kPowerMark) {
+      // Leaving an exponent to the left passes its alphanumeric base too.
+      p -= 1;
+      while (p >= 1 && text_scan::isAsciiAlnum(text[p - 1])) --p;
+    }
+  }
+  if (const auto math = findEnclosingMathTemplate(text, p);
+      math && p >= math->contentStart && math->slotAt(p) == nullptr) {
+    p = math->snapToNearestSlotBoundary(p);
+  }
+  if (const auto opening = insideFracOpening(text, p)) p = opening->contentStart;
+  if (const auto m = findEnclosingMfrac(text, p)) {
+    if (const int wholeStart = m->start + kMfracOpeningLength;
+        p <= m->comma1 && isEmptyPart(text, wholeStart, m->comma1)) {
+      p = wholeStart;
+    } else if (p > m->comma1 && p <= m->comma2 && isEmptyPart(text, m->comma1 + 1, m->comma2)) {
+      p = m->comma1 + 1;
+    } else if (p > m->comma2 && isEmptyPart(text, m->comma2 + 1, m->end)) {
+      p = m->comma2 + 1;
+    }
+  }
+  if (const auto f = findEnclosingFrac(text, p)) {
+    if (const int numStart = f->start + kFracOpeningLength;
+        p <= f->comma && isEmptyPart(text, numStart, f->comma)) {
+      p = numStart;
+    } else if (p > f->comma && isEmptyPart(text, f->comma + 1, f->end)) {
+      p = f->comma + 1;
+    }
+  }
+}
+
+}  // namespace
+
+void moveCursor(CalculatorState& state, int delta) {
+  int p = state.cursor;
+  if (moveInsideAbs(state, delta, p) || moveInsideMfrac(state.input, delta, p) ||
+      moveInsideFrac(state.input, delta, p)) {
+    state.main.exitedExp = false;
+  } else if (!moveInsideMathTemplate(state, delta, p)) {
+    plainStep(state, delta, p);
+  }
+  inputLine(state).setCursor(p);
+}
+
+}  // namespace numeryx

@@ -1,0 +1,128 @@
+#include "state/views/main/evaluation.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/calc_error.h"
+#include "engine/utf8.h"
+#include "state/controller/evaluation_service.h"
+#include "state/format/failed_result.h"
+#include "state/text/template_syntax.h"
+#include "state/text/white_space.h"
+#include "state/views/main/exact_toggles.h"
+#include "state/views/main/line_editing.h"
+#include "state/views/main/line_evaluation.h"
+
+namespace numeryx {
+namespace {
+
+int countOf(std::u16string_view text, std::u16string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::u16string_view::npos;
+       at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+LineSettings lineSettings(const CalculatorState& state) {
+  return {state.modes.angleMode, state.modes.numberBase, state.modes.complexMode,
+          state.modes.displayMode == DisplayMode::classic,
+          FormatOptions{state.modes.notationMode, state.modes.fixDigits}};
+}
+
+void failEvaluation(CalculatorState& state, std::u16string message) {
+  state.errorMessage = std::move(message);
+  state.result = kFailedResult;
+  state.exactForm.reset();
+}
+
+}  // namespace
+
+void evaluateAndPush(KeyContext& context) {
+  CalculatorState& state = context.state;
+  if (state.main.recallIndex >= 1) {
+    const auto index = static_cast<std::size_t>(state.main.recallIndex - 1);
+    if (index < state.history.size())
+      insertText(state, std::u16string(state.history[index].result));
+    state.main.recallIndex = 0;
+    return;
+  }
+  if (inputIsBlank(state)) {
+    if (!state.main.lastRandInput) return;
+    state.input = *state.main.lastRandInput;
+    state.cursor = static_cast<int>(state.input.size());
+  }
+  // "◄►" twice, also as part of "►f◄►d", asks for two result forms at once.
+  if (countOf(state.input, u"◄►") >= 2) {
+    failEvaluation(state, u"Syntax Error");
+    return;
+  }
+  const std::u16string input = state.input;
+  const LineSettings settings = lineSettings(state);
+  try {
+    const LineValue line =
+        evaluateLine(input, settings, state.vars, context.random, userFunctions(state));
+    // ans holds the value even when a complex result then cannot be shown.
+    state.vars.set(u"ans", line.value.re);
+    LineResult shown = formatLineValue(input, line, settings);
+    state.result = std::move(shown.text);
+    state.exactForm = std::move(shown.exactForm);
+  } catch (const CalcError& error) {
+    failEvaluation(state, error.message());
+    return;
+  } catch (const std::exception& error) {
+    failEvaluation(state, fromUtf8(error.what()));
+    return;
+  }
+  state.showMixed = false;
+  state.history.push_front({input, state.result, std::nullopt});
+  const std::u16string_view line = trimWhiteSpace(input);
+  if (line == u"rand" || line.starts_with(u"randint(")) {
+    state.main.lastRandInput = input;
+  } else {
+    state.main.lastRandInput.reset();
+  }
+  state.input.clear();
+  state.cursor = 0;
+  state.main.exitedExp = false;
+  state.opCount = 0;
+  state.insertMode = false;
+  if (input.find(u"►f◄►d") != std::u16string::npos) toggleFracDec(state);
+}
+
+void clearEntry(CalculatorState& state) {
+  state.main.recallIndex = 0;
+  if (isFailedResult(state.result)) {
+    state.result.clear();
+    state.exactForm.reset();
+    // After a failed fraction the line stays, with the cursor on the part after the last
+    // fraction's first separator (normally a zero denominator to correct).
+    const std::u16string_view text = state.input;
+    if (const std::size_t frac = text.rfind(kFracOpening); frac != std::u16string_view::npos) {
+      int depth = 0;
+      for (std::size_t i = frac + kFracOpening.size(); i < text.size(); ++i) {
+        if (text[i] == u'(') {
+          ++depth;
+        } else if (text[i] == u')') {
+          if (depth == 0) break;
+          --depth;
+        } else if (text[i] == u',' && depth == 0) {
+          state.cursor = static_cast<int>(i) + 1;
+          return;
+        }
+      }
+    }
+  }
+  if (!state.input.empty()) {
+    state.input.clear();
+    state.cursor = 0;
+  } else {
+    state.main.hiddenHistory = static_cast<int>(state.history.size());
+  }
+  state.result.clear();
+  state.exactForm.reset();
+  state.main.exitedExp = false;
+}
+
+}  // namespace numeryx

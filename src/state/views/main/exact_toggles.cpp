@@ -1,0 +1,47 @@
+#include "state/views/main/exact_toggles.h"
+
+#include <limits>
+#include <optional>
+
+#include "state/format/exact_forms.h"
+
+namespace numeryx {
+namespace {
+
+double ans(const CalculatorState& state) {
+  return state.vars.find(u"ans").value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+ResultState shownResult(const CalculatorState& state) {
+  return {state.result, state.exactForm, state.showMixed};
+}
+
+FormatOptions formatOptions(const CalculatorState& state) {
+  return {state.modes.notationMode, state.modes.fixDigits};
+}
+
+void applyToggle(CalculatorState& state, const std::optional<ResultState>& next) {
+  if (!next) return;
+  state.result = next->result;
+  state.exactForm = next->exactForm;
+  state.showMixed = next->showMixed;
+  if (!state.history.empty()) {
+    state.history.front() = {state.history.front().input, state.result, std::nullopt};
+  }
+}
+
+}  // namespace
+
+void toggleExactDecimal(CalculatorState& state) {
+  applyToggle(state, toggleExactDecimal(shownResult(state), ans(state), formatOptions(state)));
+}
+
+void toggleFracDec(CalculatorState& state) {
+  applyToggle(state, toggleFracDec(shownResult(state), ans(state), formatOptions(state)));
+}
+
+void toggleFracMixed(CalculatorState& state) {
+  applyToggle(state, toggleFracMixed(shownResult(state), ans(state)));
+}
+
+}  // namespace numeryx

@@ -1,0 +1,81 @@
+#include "state/views/main/line_editing.h"
+
+#include "state/text/input_text.h"
+#include "state/text/template_syntax.h"
+#include "state/text/white_space.h"
+
+namespace numeryx {
+namespace {
+
+bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
+  return text.substr(static_cast<std::size_t>(at)).starts_with(part);
+}
+
+// The first character of a template's inline opening, or of a power: typing over it would
+// turn the template into plain letters, so overwrite inserts in front of it instead.
+bool startsTemplate(std::u16string_view text, int at) {
+  for (std::u16string_view opening :
+       {kFracOpening, kMfracOpening, kSqrtOpening, kNthRootOpening, kAbsOpening, kSumOpening,
+        kProductOpening, std::u16string_view(&kPowerMark, 1)}) {
+    if (startsWithAt(text, at, opening)) return true;
+  }
+  return false;
+}
+
+// Overwrite never writes over a template's separators or the end of a part.
+bool overwriteIsBlocked(const CalculatorState& state) {
+  const std::u16string& input = state.input;
+  const int p = state.cursor;
+  if (const auto math = findEnclosingMathTemplate(input, p)) {
+    const MathTemplateSlot* slot = math->slotAt(p);
+    if (slot == nullptr || p == slot->end) return true;
+  }
+  if (const auto mixed = findEnclosingMfrac(input, p)) {
+    if (p == mixed->comma1 || p == mixed->comma2 || p == mixed->end) return true;
+  }
+  if (const auto frac = findEnclosingFrac(input, p)) {
+    if (p == frac->comma || p == frac->end) return true;
+  }
+  if (state.modes.displayMode == DisplayMode::folio) {
+    const char16_t under = input[static_cast<std::size_t>(p)];
+    if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void beginEdit(CalculatorState& state) {
+  state.main.recallIndex = 0;
+  state.main.exitedExp = false;
+  state.main.lastRandInput.reset();
+}
+
+void insertText(CalculatorState& state, std::u16string_view text) {
+  beginEdit(state);
+  EditLine line = inputLine(state);
+  if (const int extent = templateExtentAt(state.input, state.cursor); extent > 0) {
+    line.replaceAtCursor(extent, text);
+    return;
+  }
+  line.insert(text, !state.insertMode && !line.atEnd() && !overwriteIsBlocked(state));
+}
+
+void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {
+  beginEdit(state);
+  EditLine line = inputLine(state);
+  line.replace(line.cursor(), line.underCursor() == kSlot ? 1 : 0, text);
+}
+
+void insertBinaryOp(CalculatorState& state, std::u16string_view op) {
+  if (inputIsBlank(state)) insertText(state, u"ans");
+  insertText(state, op);
+}
+
+void insertAnsIfNeeded(CalculatorState& state) {
+  if (needsAnsPrefix(state.input, state.cursor)) insertText(state, u"ans");
+}
+
+bool inputIsBlank(const CalculatorState& state) { return isBlankText(state.input); }
+
+}  // namespace numeryx

@@ -1,0 +1,150 @@
+#include "state/views/main/main_view_keys.h"
+
+#include "state/controller/common_keys.h"
+#include "state/controller/key_table.h"
+#include "state/views/main/cursor_moves.h"
+#include "state/views/main/cycling_keys.h"
+#include "state/views/main/deletion.h"
+#include "state/views/main/evaluation.h"
+#include "state/views/main/exact_toggles.h"
+#include "state/views/main/history_recall.h"
+#include "state/views/main/line_editing.h"
+#include "state/views/main/on_off.h"
+#include "state/views/main/storing.h"
+#include "state/views/main/templates.h"
+
+namespace numeryx {
+namespace {
+
+void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
+  CalculatorState& state = context.state;
+  switch (entry.action) {
+    case MainKey::toggleShift:
+      handleShiftKey(state, entry.id);
+      break;
+    case MainKey::toggleTheme:
+      toggleTheme(state);
+      break;
+    case MainKey::insertText:
+      insertText(state, entry.text);
+      break;
+    case MainKey::binaryOperator:
+      insertBinaryOp(state, entry.text);
+      break;
+    case MainKey::piCycle:
+      cyclePiEI(state);
+      break;
+    case MainKey::squareRoot:
+      insertSquareRoot(state);
+      break;
+    case MainKey::square:
+      insertSquare(state);
+      break;
+    case MainKey::power:
+      insertPower(state);
+      break;
+    case MainKey::nthRoot:
+      insertNthRoot(state);
+      break;
+    case MainKey::trigCycle:
+      cycleTrig(state, entry.text);
+      break;
+    case MainKey::lnLogCycle:
+      cycleLnLog(state);
+      break;
+    case MainKey::expCycle:
+      cycleExpTen(state);
+      break;
+    case MainKey::fraction:
+      insertFraction(state);
+      break;
+    case MainKey::mixedFraction:
+      insertMixedFraction(state);
+      break;
+    case MainKey::reciprocal:
+      insertReciprocal(state);
+      break;
+    case MainKey::factCycle:
+      cycleFact(state);
+      break;
+    case MainKey::left:
+      moveCursor(state, -1);
+      break;
+    case MainKey::right:
+      moveCursor(state, 1);
+      break;
+    case MainKey::up:
+      moveUp(state);
+      break;
+    case MainKey::down:
+      moveDown(state);
+      break;
+    case MainKey::backspace:
+      deleteBeforeCursor(state);
+      break;
+    case MainKey::clear:
+      clearEntry(state);
+      break;
+    case MainKey::allClear:
+      allClear(state);
+      break;
+    case MainKey::off:
+      switchOff(state);
+      break;
+    case MainKey::enter:
+      evaluateAndPush(context);
+      break;
+    case MainKey::toggleApprox:
+      if (inputIsBlank(state)) {
+        toggleExactDecimal(state);
+      } else {
+        insertText(state, u"◄►");
+      }
+      break;
+    case MainKey::fracDecSwap:
+      if (inputIsBlank(state)) {
+        toggleFracDec(state);
+      } else {
+        insertText(state, u"►f◄►d");
+      }
+      break;
+    case MainKey::sto:
+      enterStoMode(state);
+      break;
+    case MainKey::toggleInsertMode:
+      state.insertMode = !state.insertMode;
+      break;
+    case MainKey::varCycle:
+      cycleVariable(state);
+      break;
+    case MainKey::otherView:
+      break;
+  }
+}
+
+void dispatch(KeyContext& context, std::u16string_view key) {
+  if (context.state.main.stoActive && handleStoModeKey(context, key)) return;
+  if (key.starts_with(kLiteralPrefix)) {
+    const std::u16string_view text = key.substr(kLiteralPrefix.size());
+    if (!text.empty()) insertText(context.state, text);
+    return;
+  }
+  if (const MainKeyEntry* entry = findMainKey(key)) runMainKey(context, *entry);
+}
+
+}  // namespace
+
+KeyResult handleMainKey(KeyContext& context, std::u16string_view rawKey) {
+  if (rawKey == kShiftKey) return KeyResult::unhandled;
+  const std::u16string_view key = takeSecondFunction(context.state, rawKey);
+  if (applyStoreShortcut(context.state, rawKey, key)) return KeyResult::consumed;
+  return handleMainKeyRaw(context, key);
+}
+
+KeyResult handleMainKeyRaw(KeyContext& context, std::u16string_view key) {
+  dispatch(context, key);
+  forgetCycleStates(context.state, key);
+  return KeyResult::consumed;
+}
+
+}  // namespace numeryx

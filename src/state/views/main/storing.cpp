@@ -1,0 +1,131 @@
+#include "state/views/main/storing.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "state/controller/common_keys.h"
+#include "state/controller/evaluation_service.h"
+#include "state/controller/key_table.h"
+#include "state/format/failed_result.h"
+#include "state/format/number_format.h"
+#include "state/text/text_concat.h"
+#include "state/views/main/line_editing.h"
+
+namespace numeryx {
+namespace {
+
+constexpr char16_t kArrow = u'→';
+
+void cycleStoTarget(CalculatorState& state) {
+  const std::size_t arrow = state.input.rfind(kArrow);
+  if (arrow == std::u16string::npos) return;
+  std::u16string_view next = kUserVariables.front();
+  if (state.main.stoTarget) {
+    const auto* current = std::ranges::find(kUserVariables, *state.main.stoTarget);
+    if (current != kUserVariables.end() && current + 1 != kUserVariables.end()) next = current[1];
+  }
+  state.input = concat({std::u16string_view(state.input).substr(0, arrow + 1), next});
+  state.cursor = static_cast<int>(state.input.size());
+  state.main.stoTarget.emplace(next);
+}
+
+void abortStoMode(CalculatorState& state) {
+  state.input = state.main.stoSavedInput;
+  state.cursor = std::clamp(state.main.stoSavedCursor, 0, static_cast<int>(state.input.size()));
+  state.main.stoActive = false;
+  state.main.stoTarget.reset();
+  state.main.exitedExp = false;
+}
+
+void commitStoMode(KeyContext& context) {
+  CalculatorState& state = context.state;
+  if (!state.main.stoTarget) {
+    state.errorMessage.emplace(u"Syntax");
+    state.result = kFailedResult;
+    state.main.stoActive = false;
+    state.main.stoPending = false;
+    state.input.clear();
+    state.cursor = 0;
+    state.main.exitedExp = false;
+    return;
+  }
+  const std::size_t arrow = state.input.rfind(kArrow);
+  if (arrow == std::u16string::npos) {
+    abortStoMode(state);
+    return;
+  }
+  const std::optional<double> value =
+      evaluateValue(context, std::u16string_view(state.input).substr(0, arrow));
+  if (!value) {
+    state.result = kFailedResult;
+    return;
+  }
+  state.vars.set(*state.main.stoTarget, *value);
+  state.vars.set(u"ans", *value);
+  state.result =
+      formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+  // The stored value has no exact form of its own; an older one would make the toggles
+  // show a different number.
+  state.exactForm.reset();
+  state.showMixed = false;
+  state.history.push_front({state.input, state.result, std::nullopt});
+  state.input.clear();
+  state.cursor = 0;
+  state.main.stoActive = false;
+  state.main.stoPending = false;
+  state.insertMode = false;
+  state.main.stoTarget.reset();
+  state.main.exitedExp = false;
+}
+
+}  // namespace
+
+void enterStoMode(CalculatorState& state) {
+  if (state.main.stoActive) return;
+  state.main.recallIndex = 0;
+  state.main.stoSavedInput = state.input;
+  state.main.stoSavedCursor = state.cursor;
+  if (inputIsBlank(state)) state.input = u"ans";
+  state.input += kArrow;
+  state.cursor = static_cast<int>(state.input.size());
+  state.main.stoActive = true;
+  state.main.stoTarget.reset();
+  state.main.stoPending = true;
+  state.main.exitedExp = false;
+}
+
+bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
+  CalculatorState& state = context.state;
+  if (key == u"varcycle") {
+    cycleStoTarget(state);
+  } else if (key == u"enter") {
+    commitStoMode(context);
+  } else if (key == u"clear" || key == u"on") {
+    abortStoMode(state);
+  } else if (key == u"sto") {
+    // Already storing.
+  } else if (key == u"random") {
+    // The random menu's seed item stores into the generator.
+    abortStoMode(state);
+    state.main.stoPending = true;
+  } else if (handleShiftKey(state, key)) {
+  } else {
+    abortStoMode(state);
+    return false;
+  }
+  return true;
+}
+
+bool applyStoreShortcut(CalculatorState& state, std::u16string_view rawKey,
+                        std::u16string_view key) {
+  if (!state.main.stoPending || state.main.stoActive) return false;
+  if (const auto name = storeShortcutFor(rawKey)) {
+    state.vars.set(*name, state.vars.find(u"ans").value_or(0));
+    state.main.stoPending = false;
+    return true;
+  }
+  if (key != u"random") state.main.stoPending = false;
+  return false;
+}
+
+}  // namespace numeryx
