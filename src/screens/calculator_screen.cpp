@@ -8,8 +8,8 @@
 #include "screens/keypad_keys.h"
 #include "screens/themes.h"
 #include "screens/window_layout.h"
-#include "state/format/result_plain_text.h"
 #include "state/format/failed_result.h"
+#include "state/format/result_plain_text.h"
 #include "widgets/soft_shadow.h"
 
 namespace numeryx {
