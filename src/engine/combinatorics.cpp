@@ -3,6 +3,8 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "calc_error.h"
 
@@ -50,15 +52,21 @@ double nearestDouble(const cpp_int& count) {
   return value;
 }
 
+// n and r of nCr and nPr as exact integers; none when r > n, where there is nothing to count.
+std::optional<std::pair<cpp_int, cpp_int>> countOperands(double n, double r) {
+  requireWholeCount(n);
+  requireWholeCount(r);
+  if (r > n) return std::nullopt;
+  if (std::isinf(n)) failTooLarge();
+  return std::pair{exactInteger(n), exactInteger(r)};
+}
+
 }  // namespace
 
 double combinations(double n, double r) {
-  requireWholeCount(n);
-  requireWholeCount(r);
-  if (r > n) return 0;
-  if (std::isinf(n)) failTooLarge();
-  const cpp_int total = exactInteger(n);
-  const cpp_int chosen = exactInteger(r);
+  const auto operands = countOperands(n, r);
+  if (!operands) return 0;
+  const auto& [total, chosen] = *operands;
   const cpp_int left = total - chosen;
   const cpp_int k = chosen < left ? chosen : left;
   // count = C(total - k + i, i) after step i, a whole number at every step. With k at most half
@@ -74,12 +82,9 @@ double combinations(double n, double r) {
 }
 
 double permutations(double n, double r) {
-  requireWholeCount(n);
-  requireWholeCount(r);
-  if (r > n) return 0;
-  if (std::isinf(n)) failTooLarge();
-  const cpp_int total = exactInteger(n);
-  const cpp_int chosen = exactInteger(r);
+  const auto operands = countOperands(n, r);
+  if (!operands) return 0;
+  const auto& [total, chosen] = *operands;
   // Every factor but a last 1 is at least 2, so the range check ends long loops early.
   cpp_int count = 1;
   for (std::uint64_t i = 0; i < chosen; ++i) {
