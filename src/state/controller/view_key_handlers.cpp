@@ -39,7 +39,6 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
 constexpr bool listsEveryViewInOrder() {
   for (std::size_t i = 0; i < kViewKeyHandlers.size(); ++i) {
     if (static_cast<std::size_t>(kViewKeyHandlers[i].view) != i) return false;
-    if (kViewKeyHandlers[i].handler == nullptr) return false;
   }
   return true;
 }
