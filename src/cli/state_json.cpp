@@ -55,6 +55,7 @@ std::string stateToJson(const CalculatorController& controller) {
       {"exitedExp", state.main.exitedExp},
       {"history", std::move(history)},
       {"vars", std::move(vars)},
+      {"ansImaginary", state.ansImaginary},
       {"modes",
        {{"angle", name(enumName(state.modes.angleMode, kAngleModeNames))},
         {"notation", name(enumName(state.modes.notationMode, kNotationModeNames))},

@@ -196,7 +196,9 @@ void CalculatorScreen::keyPressEvent(QKeyEvent* event) {
   }
   constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   const KeyboardBinding* binding =
-      event->modifiers() & kCommandModifiers ? nullptr : bindingFor(event->key(), event->text());
+      event->modifiers() & kCommandModifiers
+          ? nullptr
+          : bindingFor(event->key(), event->modifiers(), event->text());
   if (!binding) {
     QWidget::keyPressEvent(event);
     return;

@@ -20,7 +20,12 @@ QString qs(std::u16string_view text) {
 
 }  // namespace
 
-const KeyboardBinding* bindingFor(int qtKey, const QString& text) {
+const KeyboardBinding* bindingFor(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+  if (modifiers & Qt::ShiftModifier) {
+    for (const KeyboardBinding& b : kKeyboardBindings) {
+      if (b.qtKey == (kWithShift | qtKey)) return &b;
+    }
+  }
   for (const KeyboardBinding& b : kKeyboardBindings) {
     if (b.qtKey != 0 && b.qtKey == qtKey) return &b;
   }

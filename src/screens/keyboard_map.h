@@ -17,6 +17,9 @@ struct KeyboardBinding {
   std::u16string_view name;  // as tooltips and the README name it
 };
 
+// A named key held with Shift, as its qtKey: such a binding wins over the key's own.
+inline constexpr int kWithShift = static_cast<int>(Qt::ShiftModifier);
+
 inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {0, u'0', u"btn_0", false, u"0"},
     {0, u'1', u"btn_1", false, u"1"},
@@ -39,6 +42,8 @@ inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {0, u'!', u"btn_fact", false, u"!"},
     {Qt::Key_Return, 0, u"btn_enter", false, u"Enter"},
     {Qt::Key_Enter, 0, u"btn_enter", false, u""},
+    {kWithShift | Qt::Key_Return, 0, u"btn_enter", true, u"Shift+Enter"},  // 2nd enter (entry)
+    {kWithShift | Qt::Key_Enter, 0, u"btn_enter", true, u""},
     {Qt::Key_Backspace, 0, u"btn_delete", false, u"Backspace"},
     {Qt::Key_Delete, 0, u"btn_delete", false, u"Delete"},
     {Qt::Key_Insert, 0, u"btn_delete", true, u"Insert"},  // 2nd delete
@@ -50,9 +55,9 @@ inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {Qt::Key_Tab, 0, u"btn_2nd", false, u"Tab"},
 });
 
-// The binding of a key press: named keys by their Qt key, the rest by the character typed, so
-// that "^" or "(" work on any keyboard layout.
-const KeyboardBinding* bindingFor(int qtKey, const QString& text);
+// The binding of a key press: named keys by their Qt key (with Shift when a binding asks for
+// it), the rest by the character typed, so that "^" or "(" work on any keyboard layout.
+const KeyboardBinding* bindingFor(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // Characters that pasting may type, beyond those of the bindings: the keypad's own signs, so
 // that a copied result can be pasted back.

@@ -133,8 +133,8 @@ inline constexpr auto kKeypadKeys = std::to_array<KeyDefinition>({
      u"", u"", u""},
     {u"btn_neg", K::digit, F::label, u"(−)", u"", u"answer", S::none, u"(−)", u"answer", u"neg",
      false, T::mapped, u"", u"ans", u"ans"},
-    {u"btn_enter", K::enter, F::label, u"enter", u"", u"", S::none, u"enter", u"", u"enter", false,
-     T::mapped, u"", u"", u""},
+    {u"btn_enter", K::enter, F::label, u"enter", u"", u"entry", S::none, u"enter", u"entry",
+     u"enter", false, T::mapped, u"", u"", u""},
 });
 
 }  // namespace keypad_table

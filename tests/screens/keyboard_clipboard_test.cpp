@@ -31,6 +31,7 @@ class KeyboardClipboardTest : public QObject {
   void keysActAsTaps_data();
   void keysActAsTaps();
   void insertArmsSecondOnlyWhenNeeded();
+  void shiftEnterPutsTheSelectedLineBack();
   void commandChordsTypeNothing();
   void keyboardLightsTheKey();
   void copyPutsTheNewestResult();
@@ -94,6 +95,18 @@ void KeyboardClipboardTest::insertArmsSecondOnlyWhenNeeded() {
   QTest::keyClick(&f.screen, Qt::Key_Insert);
   QCOMPARE(f.sink.calls, QStringList{"press:delete"});
   QVERIFY(!f.controller.state().shift);
+}
+
+void KeyboardClipboardTest::shiftEnterPutsTheSelectedLineBack() {
+  Fixture f;
+  f.controller.setInputLine(u"frac(1,2)+1", 11);
+  QTest::keyClick(&f.screen, Qt::Key_Return);
+  QTest::keyClick(&f.screen, Qt::Key_Up);
+  f.sink.calls.clear();
+  QTest::keyClick(&f.screen, Qt::Key_Return, Qt::ShiftModifier);
+  QCOMPARE(f.sink.calls, (QStringList{"press:2nd", "press:enter"}));
+  QVERIFY(f.controller.state().input == u"frac(1,2)+1");
+  QCOMPARE(f.screen.keyLog().back().secondLabel, QStringLiteral("entry"));
 }
 
 void KeyboardClipboardTest::commandChordsTypeNothing() {

@@ -64,6 +64,8 @@ class CalculatorController {
   void setInputLine(std::u16string text, int cursor);
   // Sets each name that is already a variable; other names are ignored.
   void restoreVars(const VariableMap& values);
+  // The imaginary part of a complex ans, whose real part is the variable ans.
+  void restoreAnsImaginary(double imaginary);
   // Replaces the whole history (newest first); no entry stays selected or hidden.
   void restoreHistory(std::deque<HistoryEntry> history);
   void restoreFormulas(std::optional<std::u16string> formula1,

@@ -28,6 +28,11 @@ void CalculatorController::restoreVars(const VariableMap& values) {
   notifyListeners();
 }
 
+void CalculatorController::restoreAnsImaginary(double imaginary) {
+  state_.ansImaginary = imaginary;
+  notifyListeners();
+}
+
 void CalculatorController::restoreHistory(std::deque<HistoryEntry> history) {
   state_.history = std::move(history);
   state_.main.recallIndex = 0;

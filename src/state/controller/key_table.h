@@ -33,6 +33,7 @@ enum class MainKey {
   allClear,
   off,
   enter,
+  recallEntry,  // 2nd enter: a selected history entry's input line back for editing
   toggleApprox,
   fracDecSwap,
   sto,
@@ -106,6 +107,7 @@ inline constexpr auto kMainKeys = std::to_array<MainKeyEntry>({
     {u"off", MainKey::off},
     {u"clearvar", MainKey::otherView},
     {u"enter", MainKey::enter},
+    {u"entry", MainKey::recallEntry},
     {u"toggle_approx", MainKey::toggleApprox},
     {u"fd_swap", MainKey::fracDecSwap},
     {u"sto", MainKey::sto},
@@ -146,7 +148,7 @@ inline constexpr auto kSecondaryKeys = std::to_array<KeyPair>({
     {u"on", u"off"},    {u"0", u"reset"},        {u"neg", u"answer"},      {u".", u"lit:,"},
     {u"1", u"lit:A"},   {u"2", u"lit:B"},        {u"3", u"lit:C"},         {u"4", u"lit:D"},
     {u"5", u"lit:E"},   {u"6", u"lit:F"},        {u"7", u"mfrac"},         {u"8", u"convert"},
-    {u"9", u"basen"},   {u"data", u"statdistr"}, {u"table", u"expr-eval"},
+    {u"9", u"basen"},   {u"data", u"statdistr"}, {u"table", u"expr-eval"}, {u"enter", u"entry"},
 });
 
 // A digit pressed while a store target is awaited stores ans under this name.

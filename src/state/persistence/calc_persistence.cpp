@@ -31,6 +31,8 @@ constexpr std::string_view kDisplayKey = "calc_display";
 constexpr std::string_view kComplexKey = "calc_complex";
 constexpr std::string_view kFloatKey = "calc_float";
 constexpr std::string_view kVarsKey = "calc_vars";
+// Newer than the others: a store without it holds a real ans.
+constexpr std::string_view kAnsImaginaryKey = "calc_ans_im";
 constexpr std::string_view kHistoryKey = "calc_history";
 constexpr std::array<std::string_view, 3> kListKeys{"calc_list1", "calc_list2", "calc_list3"};
 constexpr std::array<std::string_view, 3> kFormulaKeys{"calc_formula1", "calc_formula2",
@@ -43,11 +45,11 @@ constexpr std::string_view kTableAutoKey = "calc_table_auto";
 constexpr std::string_view kStoredOpKey = "calc_stored_op";
 constexpr std::string_view kThemeKey = "calc_theme";
 // Every key of the state, which a reset removes.
-constexpr std::array<std::string_view, 21> kStateKeys{
-    kAngleKey,       kNotationKey,    kBaseKey,     kDisplayKey,  kComplexKey,    kFloatKey,
-    kVarsKey,        kHistoryKey,     kListKeys[0], kListKeys[1], kListKeys[2],   kFormulaKeys[0],
-    kFormulaKeys[1], kFormulaKeys[2], kFuncFKey,    kFuncGKey,    kTableStartKey, kTableStepKey,
-    kTableAutoKey,   kStoredOpKey,    kThemeKey};
+constexpr std::array<std::string_view, 22> kStateKeys{
+    kAngleKey,       kNotationKey,     kBaseKey,        kDisplayKey,  kComplexKey,  kFloatKey,
+    kVarsKey,        kAnsImaginaryKey, kHistoryKey,     kListKeys[0], kListKeys[1], kListKeys[2],
+    kFormulaKeys[0], kFormulaKeys[1],  kFormulaKeys[2], kFuncFKey,    kFuncGKey,    kTableStartKey,
+    kTableStepKey,   kTableAutoKey,    kStoredOpKey,    kThemeKey};
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -208,6 +210,11 @@ bool CalcPersistence::save(const CalculatorController& controller) {
   setName(kComplexKey, enumName(state.modes.complexMode, kComplexModeNames));
   store_.setInteger(kFloatKey, state.modes.fixDigits);
   store_.setText(kVarsKey, fromUtf8(varsJson(state.vars)));
+  if (std::isfinite(state.ansImaginary)) {
+    store_.setDouble(kAnsImaginaryKey, state.ansImaginary);
+  } else {
+    store_.remove(kAnsImaginaryKey);
+  }
   store_.setText(kHistoryKey, fromUtf8(historyJson(state.history)));
   for (std::size_t list = 0; list < kListKeys.size(); ++list) {
     store_.setText(kListKeys[list], fromUtf8(listJson(state.dataLists[list])));
@@ -234,6 +241,9 @@ bool CalcPersistence::save(const CalculatorController& controller) {
 void CalcPersistence::load(CalculatorController& controller) const {
   loadModes(store_, controller);
   loadVars(store_, controller);
+  if (const auto imaginary = finiteDouble(store_.getDouble(kAnsImaginaryKey))) {
+    controller.restoreAnsImaginary(*imaginary);
+  }
   loadHistory(store_, controller);
   for (std::size_t list = 0; list < kListKeys.size(); ++list) loadList(store_, list, controller);
   controller.restoreFormulas(boundedText(store_.getText(kFormulaKeys[0])),

@@ -5,6 +5,7 @@
 
 #include "state/text/paren_structure.h"
 #include "state/text/template_syntax.h"
+#include "state/text/text_scan.h"
 
 namespace numeryx {
 namespace {
@@ -24,6 +25,13 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // "frac(" that is not the tail of "mfrac(".
 bool isFracOpening(std::u16string_view text, int i) {
   return startsWithAt(text, i, kFracOpening) && (i == 0 || text[i - 1] != u'm');
+}
+
+// A physical constant is its joiner mark and a name; the name need not end in a letter (mµ).
+bool endsConstant(std::u16string_view text, int at) {
+  constexpr char16_t kJoiner = 0x200D;
+  while (at > 0 && text[at - 1] != kJoiner && text_scan::isNameChar(text[at - 1])) --at;
+  return at > 0 && text[at - 1] == kJoiner;
 }
 
 bool isMathTemplateOpening(std::u16string_view text, int i) {
@@ -237,7 +245,9 @@ bool needsAnsPrefix(std::u16string_view text, int cursor) {
   const int at = std::min(cursor, length(text));
   if (at <= 0) return true;
   const char16_t c = text[at - 1];
-  return !(isAsciiLetter(c) || isDigit(c) || c == u'.' || c == u')' || c == u'!');
+  const bool endsOperand = isAsciiLetter(c) || isDigit(c) || c == u'.' || c == u')' || c == u'!' ||
+                           c == u'π' || c == u'%' || endsConstant(text, at);
+  return !endsOperand;
 }
 
 }  // namespace numeryx

@@ -41,6 +41,7 @@ TEST_F(PersistenceTest, SavesTheKeysWithTheirTypesAndJsonShapes) {
   persistence.save(controller);
   const Stored expected = {
       {"calc_angle", u"rad"},
+      {"calc_ans_im", -0.5},
       {"calc_base", u"hex"},
       {"calc_complex", u"polar"},
       {"calc_display", u"classic"},
@@ -79,6 +80,24 @@ TEST_F(PersistenceTest, AFreshInstallKeepsTheDefaultsAndWritesNothing) {
   loadInto(restored);
   expectSamePersistedState(restored.state(), CalculatorState{});
   EXPECT_TRUE(store.values.empty());
+}
+
+TEST_F(PersistenceTest, AComplexAnsSurvivesARestartAndAnOlderStoreLoadsARealAns) {
+  line(u"2+3i");
+  keys(u"enter");
+  persistence.save(controller);
+  CalculatorController restored;
+  loadInto(restored);
+  EXPECT_EQ(restored.state().ansImaginary, 3);
+  restored.setInputLine(u"ans+1", 5);
+  restored.press(u"enter");
+  EXPECT_EQ(restored.state().result, u"3+3i");
+
+  store.remove("calc_ans_im");
+  CalculatorController older;
+  loadInto(older);
+  EXPECT_EQ(older.state().vars.find(u"ans"), 2);
+  EXPECT_EQ(older.state().ansImaginary, 0);
 }
 
 TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
@@ -177,6 +196,10 @@ const DamagedCase kDamagedCases[] = {
        s.vars.set(u"x", 2);
        s.vars.set(u"a", -5);
      }},
+    {"AnsImaginaryOfAnotherTypeOrNotFiniteChangesNothing",
+     {{"calc_ans_im", u"1"}},
+     [](CalculatorState&) {}},
+    {"AnsImaginaryApplies", {{"calc_ans_im", 4.0}}, [](CalculatorState& s) { s.ansImaginary = 4; }},
     {"VarsThatAreNoObjectChangeNothing", {{"calc_vars", u"[1,2]"}}, [](CalculatorState&) {}},
     {"TruncatedVarsChangeNothing", {{"calc_vars", u"{\"x\":2,\"y\":"}}, [](CalculatorState&) {}},
     {"HistoryKeepsTheEntriesThatFit",

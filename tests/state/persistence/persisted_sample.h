@@ -21,6 +21,7 @@ inline void restorePersistedSample(CalculatorController& controller) {
                           {u"a", 1e-7},
                           {u"b", 5e-324},
                           {u"ans", 1.7976931348623157e308}});
+  controller.restoreAnsImaginary(-0.5);
   controller.restoreHistory({
       {u"frac(2,▯)+√(3)", u"frac(5,3)", std::nullopt},
       {u"5+2", u"7", 12},
@@ -41,6 +42,7 @@ inline void expectSamePersistedState(const CalculatorState& actual,
                                      const CalculatorState& expected) {
   EXPECT_EQ(actual.modes, expected.modes);
   EXPECT_TRUE(actual.vars == expected.vars);
+  EXPECT_EQ(actual.ansImaginary, expected.ansImaginary);
   EXPECT_EQ(actual.history, expected.history);
   EXPECT_EQ(actual.dataLists, expected.dataLists);
   EXPECT_EQ(actual.listFormula1, expected.listFormula1);

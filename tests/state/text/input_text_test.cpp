@@ -154,9 +154,13 @@ TEST(TemplateExtentAt, SlotsAndPlainPowers) {
 TEST(NeedsAnsPrefix, AfterNothingThatEndsAnOperand) {
   EXPECT_TRUE(needsAnsPrefix(u"", 0));
   EXPECT_TRUE(needsAnsPrefix(u"5+", 2));
-  EXPECT_TRUE(needsAnsPrefix(u"π", 1));
   EXPECT_TRUE(needsAnsPrefix(u"5+", 0));
-  for (const char16_t* text : {u"5", u"x", u"(1)", u"3!", u"2.", u"Z"}) {
+  EXPECT_TRUE(needsAnsPrefix(u"√(", 2));
+  EXPECT_TRUE(needsAnsPrefix(u"2×", 2));
+  // Constants, π, %, ans and the variables end an operand as digits do; a constant's name may
+  // end in a letter outside ASCII.
+  for (const char16_t* text : {u"5", u"x", u"(1)", u"3!", u"2.", u"Z", u"π", u"2π", u"e", u"i",
+                               u"15%", u"ans", u"‍c", u"‍mµ", u"2×‍ε0"}) {
     const std::u16string t = text;
     EXPECT_FALSE(needsAnsPrefix(t, static_cast<int>(t.size()))) << t.size();
   }

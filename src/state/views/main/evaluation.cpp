@@ -7,6 +7,7 @@
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/failed_result.h"
+#include "state/format/shown_value_input.h"
 #include "state/text/template_syntax.h"
 #include "state/text/white_space.h"
 #include "state/views/main/exact_toggles.h"
@@ -43,8 +44,9 @@ void evaluateAndPush(KeyContext& context) {
   CalculatorState& state = context.state;
   if (state.main.recallIndex >= 1) {
     const auto index = static_cast<std::size_t>(state.main.recallIndex - 1);
-    if (index < state.history.size())
-      insertText(state, std::u16string(state.history[index].result));
+    if (index < state.history.size()) {
+      insertText(state, shownValueAsInput(state.history[index].result, state.modes.numberBase));
+    }
     state.main.recallIndex = 0;
     return;
   }
@@ -60,12 +62,14 @@ void evaluateAndPush(KeyContext& context) {
   }
   const std::u16string input = state.input;
   const LineSettings settings = lineSettings(state);
+  const LastAnswer ans{state.ansImaginary, state.exactForm};
   try {
     const LineValue line =
-        evaluateLine(input, settings, state.vars, context.random, userFunctions(state));
+        evaluateLine(input, settings, state.vars, context.random, userFunctions(state), ans);
     // ans holds the value even when a complex result then cannot be shown.
     state.vars.set(u"ans", line.value.re);
-    LineResult shown = formatLineValue(input, line, settings);
+    state.ansImaginary = line.value.isReal() ? 0 : line.value.im;
+    LineResult shown = formatLineValue(input, line, settings, ans);
     state.result = std::move(shown.text);
     state.exactForm = std::move(shown.exactForm);
   } catch (const CalcError& error) {
@@ -89,6 +93,20 @@ void evaluateAndPush(KeyContext& context) {
   state.opCount = 0;
   state.insertMode = false;
   if (input.find(u"►f◄►d") != std::u16string::npos) toggleFracDec(state);
+}
+
+void recallEntryOrEvaluate(KeyContext& context) {
+  CalculatorState& state = context.state;
+  const int selected = state.main.recallIndex;
+  if (selected < 1) {
+    evaluateAndPush(context);
+    return;
+  }
+  beginEdit(state);
+  if (const auto index = static_cast<std::size_t>(selected - 1); index < state.history.size()) {
+    state.input = state.history[index].input;
+    state.cursor = static_cast<int>(state.input.size());
+  }
 }
 
 void clearEntry(CalculatorState& state) {

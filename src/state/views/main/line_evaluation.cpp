@@ -3,6 +3,7 @@
 #include "engine/expression_engine.h"
 #include "state/format/exact_forms.h"
 #include "state/text/normalize/normalize.h"
+#include "state/text/text_concat.h"
 #include "state/text/text_scan.h"
 
 namespace numeryx {
@@ -22,6 +23,27 @@ bool hasStandaloneI(std::u16string_view text) {
   }
   return false;
 }
+
+// Every `name` with no character of another name on either side replaced by `replacement`.
+std::u16string replaceName(std::u16string_view text, std::u16string_view name,
+                           std::u16string_view replacement, bool (*partOfName)(char16_t)) {
+  std::u16string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(name); at != std::u16string_view::npos;
+       at = text.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    const bool alone =
+        (at == 0 || !partOfName(text[at - 1])) && (end >= text.size() || !partOfName(text[end]));
+    if (!alone || at < from) continue;
+    out.append(text.substr(from, at - from)).append(replacement);
+    from = end;
+  }
+  return out.append(text.substr(from));
+}
+
+// The imaginary part of a complex ans, under a name no line can type.
+constexpr std::u16string_view kAnsImaginary = u"ans_im";
+constexpr std::u16string_view kComplexAns = u"(ans+ans_im*i)";
 
 bool callsComplexFunction(std::u16string_view text) {
   return contains(text, u"conj(") || contains(text, u"real(") || contains(text, u"imag(") ||
@@ -43,16 +65,25 @@ ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view nor
 
 LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const VariableMap& variables, RandomSource& random,
-                       const UserFunctionMap& userFunctions) {
+                       const UserFunctionMap& userFunctions, const LastAnswer& ans) {
   LineValue line;
   line.baseFormat = detectBaseNResultFormat(input, settings.numberBase);
   line.normalized = normalize(input, settings.numberBase, settings.angleMode);
-  const ExpressionEngine engine(settings.angleMode, variables, random, userFunctions,
-                                settings.classic);
   line.shownAs = chooseComplexMode(input, line.normalized, settings.complexMode);
+  std::u16string complexText = line.normalized;
+  VariableMap complexVariables = variables;
+  if (ans.imaginary != 0) {
+    complexText = replaceName(line.normalized, u"ans", kComplexAns, text_scan::isNameChar);
+    complexVariables.set(kAnsImaginary, ans.imaginary);
+    if (complexText != line.normalized && line.shownAs == ComplexMode::real) {
+      line.shownAs = ComplexMode::rect;
+    }
+  }
   line.complexPath = line.shownAs != ComplexMode::real || callsComplexFunction(line.normalized);
+  const ExpressionEngine engine(settings.angleMode, line.complexPath ? complexVariables : variables,
+                                random, userFunctions, settings.classic);
   if (line.complexPath) {
-    line.value = engine.evaluateComplex(line.normalized);
+    line.value = engine.evaluateComplex(complexText);
   } else {
     line.value.re = engine.evaluate(line.normalized);
   }
@@ -60,14 +91,18 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
 }
 
 LineResult formatLineValue(std::u16string_view input, const LineValue& line,
-                           const LineSettings& settings) {
+                           const LineSettings& settings, const LastAnswer& ans) {
   if (line.complexPath) {
     return {formatComplex(line.value, line.shownAs, settings.angleMode, settings.format), {}};
   }
   const double x = line.value.re;
   if (line.baseFormat) return {formatBaseN(*line.baseFormat, x, settings.format), {}};
   if (contains(input, u"◄►")) return {formatNumber(x, settings.format), {}};
-  std::optional<std::u16string> exact = detectExactForm(input, line.normalized, x);
+  const std::u16string typed =
+      ans.exactForm ? replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}),
+                                  text_scan::isAsciiLetter)
+                    : std::u16string(input);
+  std::optional<std::u16string> exact = detectExactForm(typed, line.normalized, x);
   if (exact) return {*exact, exact};
   return {formatNumber(x, settings.format), {}};
 }

@@ -32,6 +32,13 @@ struct LineValue {
   std::u16string normalized;
 };
 
+// What a line that names ans reads beyond the real value among the variables: the imaginary
+// part of a complex answer, and the exact form the answer was shown in.
+struct LastAnswer {
+  double imaginary = 0;
+  std::optional<std::u16string> exactForm;
+};
+
 struct LineResult {
   std::u16string text;
   std::optional<std::u16string> exactForm;
@@ -42,14 +49,16 @@ struct LineResult {
 ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view normalized,
                               ComplexMode complexMode);
 
-// Normalises and evaluates an input line. Throws CalcError.
+// Normalises and evaluates an input line; a line naming a complex ans takes the complex path.
+// Throws CalcError.
 LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const VariableMap& variables, RandomSource& random,
-                       const UserFunctionMap& userFunctions);
+                       const UserFunctionMap& userFunctions, const LastAnswer& ans = {});
 
-// The result text of an evaluated line: base-N, complex, decimal or its exact form. Throws
-// CalcError when a complex value has no real form in the real mode.
+// The result text of an evaluated line: base-N, complex, decimal or its exact form, for which
+// ans counts as its exact form as if typed. Throws CalcError when a complex value has no real
+// form in the real mode.
 LineResult formatLineValue(std::u16string_view input, const LineValue& value,
-                           const LineSettings& settings);
+                           const LineSettings& settings, const LastAnswer& ans = {});
 
 }  // namespace numeryx

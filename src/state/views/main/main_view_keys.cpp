@@ -94,6 +94,9 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
     case MainKey::enter:
       evaluateAndPush(context);
       break;
+    case MainKey::recallEntry:
+      recallEntryOrEvaluate(context);
+      break;
     case MainKey::toggleApprox:
       if (inputIsBlank(state)) {
         toggleExactDecimal(state);

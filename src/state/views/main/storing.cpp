@@ -62,6 +62,7 @@ void commitStoMode(KeyContext& context) {
   }
   state.vars.set(*state.main.stoTarget, *value);
   state.vars.set(u"ans", *value);
+  state.ansImaginary = 0;
   state.result =
       formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
   // The stored value has no exact form of its own; an older one would make the toggles
