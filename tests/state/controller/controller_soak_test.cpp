@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
 #include "state/controller/key_table.h"
+#include "state/views/convert/conversion_menus.h"
+#include "state/views/menu/menu_pages.h"
 
 namespace numeryx {
 namespace {
@@ -26,6 +29,24 @@ std::vector<std::u16string> soakKeys() {
 std::string describe(const CalculatorState& state, const std::u16string& key) {
   return "after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) + "' cursor " +
          std::to_string(state.cursor);
+}
+
+void expectIndicesWithinTheirPages(const CalculatorState& state, const std::u16string& key) {
+  const std::span<const MenuPage> pages = openMenuPages(state);
+  if (state.view == CalcView::menu) {
+    ASSERT_FALSE(pages.empty()) << describe(state, key);
+    ASSERT_GE(state.menu.pageIndex, 0) << describe(state, key);
+    ASSERT_LT(state.menu.pageIndex, static_cast<int>(pages.size())) << describe(state, key);
+    const auto items = static_cast<int>(pages[state.menu.pageIndex].items.size());
+    ASSERT_GE(state.menu.itemIndex, 0) << describe(state, key);
+    ASSERT_LT(state.menu.itemIndex, items) << describe(state, key);
+  }
+  if (state.view == CalcView::convertSubMenu) {
+    ASSERT_TRUE(state.convert.menu) << describe(state, key);
+    const auto items = static_cast<int>(conversionPage(*state.convert.menu).items.size());
+    ASSERT_GE(state.convert.index, 0) << describe(state, key);
+    ASSERT_LT(state.convert.index, items) << describe(state, key);
+  }
 }
 
 void soak(DisplayMode displayMode, unsigned seed, int count) {
@@ -55,7 +76,10 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
     const int historySize = static_cast<int>(state.history.size());
     ASSERT_GE(state.cursor, 0) << describe(state, key);
     ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
-    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off);
+    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off ||
+                state.view == CalcView::menu || state.view == CalcView::convertSubMenu);
+    expectIndicesWithinTheirPages(state, key);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
     ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
