@@ -207,7 +207,8 @@ class RowScreenPainter {
     const double right = rect.right() - reservedRight;
     const double rightStart = right - groupWidth(cells, CellAlign::right);
     if (row.columns) {
-      placeInColumns(cells, rect.left(), right);
+      // Every row keeps the mark's narrow column, so that the columns line up under each other.
+      placeInColumns(cells, rect.left(), rect.right() - markWidth_);
     } else {
       place(cells, CellAlign::left, rect.left());
       place(cells, CellAlign::right, rightStart);
