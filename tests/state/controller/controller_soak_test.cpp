@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
   const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
+  std::set<CalcView> reached;
   for (int i = 0; i < count; ++i) {
     // Switched off, most keys would be ignored: switch on again soon.
     const bool switchOn = controller.state().view == CalcView::off && pick(random) % 4 != 0;
@@ -73,6 +75,7 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
       FAIL() << "exception " << describe(controller.state(), key);
     }
     const CalculatorState& state = controller.state();
+    reached.insert(state.view);
     const int historySize = static_cast<int>(state.history.size());
     ASSERT_GE(state.cursor, 0) << describe(state, key);
     ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
@@ -84,6 +87,10 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
     ASSERT_GE(state.main.recallIndex, 0);
     ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
     ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
+  }
+  // Random keys only test the views they reach.
+  for (CalcView view : {CalcView::menu, CalcView::convertSubMenu, CalcView::off}) {
+    EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }
 
