@@ -1,13 +1,16 @@
 // Frame time of the display: the main view after each key of a typed session, built by
 // buildScreen, laid out (rows, expression trees, font measurement) and painted into an image at
 // twice the pixel ratio, timed apart. One iteration is one frame; the session's frames are taken
-// in turn. The one frame that shows the error screen is left out.
+// in turn. The one frame that shows the error screen is left out. Beside it, the menu screens
+// along a walk through every list menu and a conversion sub-menu, built, laid out and painted
+// in one go.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "state/controller/calculator_controller.h"
 #include "widgets/lcd_fonts.h"
 #include "widgets/main_view_scene.h"
+#include "widgets/row_painter.h"
 
 namespace numeryx {
 namespace {
@@ -37,16 +41,28 @@ const char16_t* const kSessionLines[] = {
     u"( 1 . 5 + 2 . 2 5 ) square / 4 enter",
 };
 
-std::vector<CalculatorState> sessionFrames() {
+// Every list menu page by page and item by item, and the longest conversion sub-menu.
+const char16_t* const kMenuWalk[] = {
+    u"math down down down right down down left left down",
+    u"clear 2nd ( down down down down down down down down down down down right up up",
+    u"clear 2nd 9 right down down right down down down down down",
+    u"clear 2nd pi down down down down down down down",
+    u"clear 2nd ncr down clear 2nd sto up up clear clearvar down",
+    u"clear 2nd 8 down 1 right down down down down down down down down left up up",
+};
+
+// The states after each key of `lines` that the screen of `Kind` shows.
+template <class Kind>
+std::vector<CalculatorState> framesOf(std::span<const char16_t* const> lines) {
   CalculatorController controller(1);
   std::vector<CalculatorState> frames;
   const auto take = [&] {
-    if (std::holds_alternative<MainView>(buildScreen(controller.state()))) {
+    if (std::holds_alternative<Kind>(buildScreen(controller.state()))) {
       frames.push_back(controller.state());
     }
   };
   take();
-  for (const char16_t* line : kSessionLines) {
+  for (const char16_t* line : lines) {
     std::u16string_view rest = line;
     while (!rest.empty()) {
       const std::size_t end = std::min(rest.find(u' '), rest.size());
@@ -57,6 +73,8 @@ std::vector<CalculatorState> sessionFrames() {
   }
   return frames;
 }
+
+std::vector<CalculatorState> sessionFrames() { return framesOf<MainView>(kSessionLines); }
 
 MainView mainViewOf(const CalculatorState& frame) { return std::get<MainView>(buildScreen(frame)); }
 
@@ -102,6 +120,24 @@ void paintPerFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(paintPerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void menuScreenPerFrame(benchmark::State& state) {
+  const std::vector<CalculatorState> frames = framesOf<RowScreen>(kMenuWalk);
+  Canvas canvas;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const Screen screen = buildScreen(frames[i++ % frames.size()]);
+    canvas.image.fill(argb(layout::kPaper));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintRowScreen(painter, kArea, std::get<RowScreen>(screen), true, *canvas.fonts);
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+}
+BENCHMARK(menuScreenPerFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace numeryx

@@ -6,19 +6,44 @@
 #include "display/screens/screen_rows.h"
 #include "engine/utf8.h"
 #include "state/controller/enum_names.h"
+#include "state/views/convert/conversion_menus.h"
+#include "state/views/menu/menu_pages.h"
 
 namespace numeryx {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json text(const std::u16string& value) { return toUtf8(value); }
+Json text(std::u16string_view value) { return toUtf8(value); }
 
 Json optionalText(const std::optional<std::u16string>& value) {
   return value ? text(*value) : Json(nullptr);
 }
 
 Json name(std::string_view value) { return std::string(value); }
+
+Json menuJson(const CalculatorState& state) {
+  Json pages = Json::array();
+  for (const MenuPage& page : openMenuPages(state)) {
+    Json items = Json::array();
+    for (const MenuItem& item : page.items) items.push_back(text(menuItemLabel(state, item)));
+    pages.push_back({{"title", text(page.title)}, {"items", std::move(items)}});
+  }
+  return {{"pages", std::move(pages)},
+          {"pageIndex", state.menu.pageIndex},
+          {"itemIndex", state.menu.itemIndex}};
+}
+
+Json convertJson(const CalculatorState& state) {
+  Json items = Json::array();
+  std::u16string_view title;
+  if (state.convert.menu) {
+    const ConversionPage page = conversionPage(*state.convert.menu);
+    title = page.title;
+    for (std::u16string_view item : page.items) items.push_back(text(item));
+  }
+  return {{"title", text(title)}, {"items", std::move(items)}, {"index", state.convert.index}};
+}
 
 }  // namespace
 
@@ -69,6 +94,8 @@ std::string stateToJson(const CalculatorController& controller) {
       {"funcG", text(state.funcG)},
       {"storedOp", text(state.storedOp)},
       {"screen", std::move(screen)},
+      {"menu", menuJson(state)},
+      {"convert", convertJson(state)},
   };
   return json.dump(2);
 }

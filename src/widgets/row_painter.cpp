@@ -206,15 +206,20 @@ class RowScreenPainter {
     }
     const double right = rect.right() - reservedRight;
     const double rightStart = right - groupWidth(cells, CellAlign::right);
-    place(cells, CellAlign::left, rect.left());
-    place(cells, CellAlign::right, rightStart);
-    place(cells, CellAlign::centre, rect.center().x() - groupWidth(cells, CellAlign::centre) / 2);
+    if (row.columns) {
+      // Every row keeps the mark's narrow column, so that the columns line up under each other.
+      placeInColumns(cells, rect.left(), rect.right() - markWidth_);
+    } else {
+      place(cells, CellAlign::left, rect.left());
+      place(cells, CellAlign::right, rightStart);
+      place(cells, CellAlign::centre, rect.center().x() - groupWidth(cells, CellAlign::centre) / 2);
+    }
     const bool anyRight = rightStart < right;
 
     for (PlacedCell& placed : cells) {
       const Cell& cell = *placed.cell;
-      const double limit =
-          cell.align == CellAlign::left && anyRight ? rightStart - kCellGap : right;
+      double limit = cell.align == CellAlign::left && anyRight ? rightStart - kCellGap : right;
+      if (row.columns) limit = placed.left + placed.width;
       const double textWidth = limit - placed.left - 2 * kCellPadding;
       if (textWidth <= 0) continue;
       const QRectF box(placed.left, rect.top(), std::min(placed.width, limit - placed.left),
@@ -238,6 +243,16 @@ class RowScreenPainter {
       width += (width > 0 ? kCellGap : 0) + placed.width;
     }
     return width;
+  }
+
+  // Each cell owns an equal share of the width, whatever its text.
+  static void placeInColumns(std::vector<PlacedCell>& cells, double left, double right) {
+    if (cells.empty()) return;
+    const double width = (right - left) / static_cast<double>(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      cells[i].left = left + width * static_cast<double>(i);
+      cells[i].width = width;
+    }
   }
 
   static void place(std::vector<PlacedCell>& cells, CellAlign align, double left) {

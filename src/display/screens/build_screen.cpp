@@ -1,3 +1,4 @@
+#include "display/screens/menu_screens.h"
 #include "display/screens/screen.h"
 
 namespace numeryx {
@@ -17,6 +18,9 @@ Screen buildScreen(const CalculatorState& state) {
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return mainView(state);
     case CalcView::menu:
+      return menuScreen(state);
+    case CalcView::convertSubMenu:
+      return convertScreen(state);
     case CalcView::dataEditor:
     case CalcView::statResults:
     case CalcView::exprEdit:
@@ -29,7 +33,6 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::distrModeSelect:
     case CalcView::regSetup:
     case CalcView::modeMenu:
-    case CalcView::convertSubMenu:
     case CalcView::setOpEdit:
     case CalcView::resetMenu:
     case CalcView::resetConfirm:

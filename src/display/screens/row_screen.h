@@ -42,6 +42,7 @@ struct Cell {
 struct Row {
   std::vector<Cell> cells;  // none: an empty row
   bool inverse = false;     // across the full width
+  bool columns = false;     // the cells share the width equally, each in its own column
 };
 
 // A heading across the full width, drawn inverse.

@@ -10,7 +10,9 @@
 #include "engine/variable_map.h"
 #include "state/controller/controller_types.h"
 #include "state/format/modes.h"
+#include "state/views/convert/convert_state.h"
 #include "state/views/main/main_view_state.h"
+#include "state/views/menu/menu_types.h"
 
 namespace numeryx {
 
@@ -37,6 +39,8 @@ struct CalculatorState {
   std::optional<std::u16string> errorMessage;  // set: the error screen shows
 
   MainViewState main;
+  MenuState menu;
+  ConvertState convert;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "state/views/convert/convert_keys.h"
 #include "state/views/main/main_view_keys.h"
+#include "state/views/menu/menu_keys.h"
 
 namespace numeryx {
 namespace {
@@ -24,15 +26,24 @@ struct ViewKeyHandler {
 };
 
 constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
-    {CalcView::main, handleMainKey},       {CalcView::menu, ignoreKey},
-    {CalcView::dataEditor, ignoreKey},     {CalcView::statResults, ignoreKey},
-    {CalcView::exprEdit, ignoreKey},       {CalcView::exprPrompt, ignoreKey},
-    {CalcView::tableEditFn, ignoreKey},    {CalcView::tableSetup, ignoreKey},
-    {CalcView::tableView, ignoreKey},      {CalcView::distrForm, ignoreKey},
-    {CalcView::distrResult, ignoreKey},    {CalcView::distrModeSelect, ignoreKey},
-    {CalcView::regSetup, ignoreKey},       {CalcView::modeMenu, ignoreKey},
-    {CalcView::convertSubMenu, ignoreKey}, {CalcView::setOpEdit, ignoreKey},
-    {CalcView::resetMenu, ignoreKey},      {CalcView::resetConfirm, ignoreKey},
+    {CalcView::main, handleMainKey},
+    {CalcView::menu, handleMenuKey},
+    {CalcView::dataEditor, ignoreKey},
+    {CalcView::statResults, ignoreKey},
+    {CalcView::exprEdit, ignoreKey},
+    {CalcView::exprPrompt, ignoreKey},
+    {CalcView::tableEditFn, ignoreKey},
+    {CalcView::tableSetup, ignoreKey},
+    {CalcView::tableView, ignoreKey},
+    {CalcView::distrForm, ignoreKey},
+    {CalcView::distrResult, ignoreKey},
+    {CalcView::distrModeSelect, ignoreKey},
+    {CalcView::regSetup, ignoreKey},
+    {CalcView::modeMenu, ignoreKey},
+    {CalcView::convertSubMenu, handleConvertSubMenuKey},
+    {CalcView::setOpEdit, ignoreKey},
+    {CalcView::resetMenu, ignoreKey},
+    {CalcView::resetConfirm, ignoreKey},
     {CalcView::off, handleOffKey},
 });
 

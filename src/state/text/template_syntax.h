@@ -13,6 +13,9 @@ inline constexpr char16_t kSlot = u'▯';
 inline constexpr std::u16string_view kSlotText = u"▯";
 
 inline constexpr char16_t kPowerMark = u'^';
+// After a value: the value is in radians or gradians, whatever the angle mode.
+inline constexpr char16_t kRadianMark = u'\u02B3';   // ʳ
+inline constexpr char16_t kGradianMark = u'\u1D4D';  // ᵍ
 inline constexpr char16_t kSumSymbol = u'Σ';
 inline constexpr char16_t kProductSymbol = u'Π';
 

@@ -78,8 +78,7 @@ TEST_F(ControllerTest, SecondFunctionsOfTheMainView) {
     std::u16string input;
   };
   const Case cases[] = {
-      {u"2nd sin", u"sin⁻¹("},  {u"2nd neg", u"ans"}, {u"2nd /", u"%"},
-      {u"2nd 6", u"F"},         {u"2nd 9", u""},      {u"2nd ncr", u""},
+      {u"2nd sin", u"sin⁻¹("},  {u"2nd neg", u"ans"}, {u"2nd /", u"%"},       {u"2nd 6", u"F"},
       {u"2nd square", u"√(▯)"}, {u"raw:ans", u"ans"}, {u"raw:percent", u"%"},
   };
   for (const Case& c : cases) {

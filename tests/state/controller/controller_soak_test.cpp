@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
 #include "state/controller/key_table.h"
+#include "state/views/convert/conversion_menus.h"
+#include "state/views/menu/menu_pages.h"
 
 namespace numeryx {
 namespace {
@@ -28,6 +32,24 @@ std::string describe(const CalculatorState& state, const std::u16string& key) {
          std::to_string(state.cursor);
 }
 
+void expectIndicesWithinTheirPages(const CalculatorState& state, const std::u16string& key) {
+  const std::span<const MenuPage> pages = openMenuPages(state);
+  if (state.view == CalcView::menu) {
+    ASSERT_FALSE(pages.empty()) << describe(state, key);
+    ASSERT_GE(state.menu.pageIndex, 0) << describe(state, key);
+    ASSERT_LT(state.menu.pageIndex, static_cast<int>(pages.size())) << describe(state, key);
+    const auto items = static_cast<int>(pages[state.menu.pageIndex].items.size());
+    ASSERT_GE(state.menu.itemIndex, 0) << describe(state, key);
+    ASSERT_LT(state.menu.itemIndex, items) << describe(state, key);
+  }
+  if (state.view == CalcView::convertSubMenu) {
+    ASSERT_TRUE(state.convert.menu) << describe(state, key);
+    const auto items = static_cast<int>(conversionPage(*state.convert.menu).items.size());
+    ASSERT_GE(state.convert.index, 0) << describe(state, key);
+    ASSERT_LT(state.convert.index, items) << describe(state, key);
+  }
+}
+
 void soak(DisplayMode displayMode, unsigned seed, int count) {
   CalculatorController controller(seed);
   ModeSettings modes;
@@ -38,6 +60,7 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
   const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
+  std::set<CalcView> reached;
   for (int i = 0; i < count; ++i) {
     // Switched off, most keys would be ignored: switch on again soon.
     const bool switchOn = controller.state().view == CalcView::off && pick(random) % 4 != 0;
@@ -52,14 +75,22 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
       FAIL() << "exception " << describe(controller.state(), key);
     }
     const CalculatorState& state = controller.state();
+    reached.insert(state.view);
     const int historySize = static_cast<int>(state.history.size());
     ASSERT_GE(state.cursor, 0) << describe(state, key);
     ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
-    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off);
+    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off ||
+                state.view == CalcView::menu || state.view == CalcView::convertSubMenu);
+    expectIndicesWithinTheirPages(state, key);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
     ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
     ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
+  }
+  // Random keys only test the views they reach.
+  for (CalcView view : {CalcView::menu, CalcView::convertSubMenu, CalcView::off}) {
+    EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }
 

@@ -108,15 +108,17 @@ TEST_F(NormalizeEvaluation, FractionsDivideAndRaiseAsAWhole) {
   EXPECT_DOUBLE_EQ(evaluate(u"12/frac(3,4)"), 16);
 }
 
-TEST_F(NormalizeEvaluation, AnglesInDegreesMinutesSecondsAndUnitLetters) {
+TEST_F(NormalizeEvaluation, AnglesInDegreesMinutesSecondsAndUnitMarks) {
   EXPECT_NEAR(evaluate(u"30°15'30\""), 30.258333333333333, 1e-12);
   EXPECT_NEAR(evaluate(u"sin(30°)", AngleMode::rad), 0.5, 1e-15);
   EXPECT_NEAR(evaluate(u"sin(30°)", AngleMode::grad), 0.5, 1e-15);
-  EXPECT_NEAR(evaluate(u"(π/2)r"), 90, 1e-12);
-  EXPECT_NEAR(evaluate(u"π/2r"), kPi * kPi / 360, 1e-15);
-  EXPECT_NEAR(evaluate(u"100g"), 90, 1e-12);
-  EXPECT_NEAR(evaluate(u"100g", AngleMode::rad), kPi / 2, 1e-15);
-  EXPECT_NEAR(evaluate(u"sin(2r)", AngleMode::deg), std::sin(2.0), 1e-15);
+  EXPECT_NEAR(evaluate(u"(π/2)ʳ"), 90, 1e-12);
+  EXPECT_NEAR(evaluate(u"π/2ʳ"), kPi * kPi / 360, 1e-15);
+  EXPECT_NEAR(evaluate(u"100ᵍ"), 90, 1e-12);
+  EXPECT_NEAR(evaluate(u"100ᵍ", AngleMode::rad), kPi / 2, 1e-15);
+  EXPECT_NEAR(evaluate(u"sin(2ʳ)", AngleMode::deg), std::sin(2.0), 1e-15);
+  EXPECT_NEAR(evaluate(u"r2p_r(3,4)"), 5, 1e-15);
+  EXPECT_NEAR(evaluate(u"p2r_x(2,60)"), 1, 1e-15);
 }
 
 TEST_F(NormalizeEvaluation, PiMultipliesItsNeighbours) {

@@ -300,21 +300,33 @@ TEST(Normalize, DegreeMinuteSecondEntry) {
   expectNormalized(cases);
 }
 
-// r and g after a value mean radians and gradians and bind like a factorial.
-TEST(Normalize, RadianAndGradianLetters) {
+// The marks ʳ and ᵍ after a value mean radians and gradians and bind like a factorial; the
+// letters r and g are names like any other.
+TEST(Normalize, RadianAndGradianMarks) {
   const Case cases[] = {
-      {u"(π/2)r", u"(((pi/2))*180/pi)"},
-      {u"π/2r", u"pi/((2)*180/pi)"},
-      {u"100g", u"((100)*9/10)"},
-      {u"2r", u"(2)", NumberBase::dec, AngleMode::rad},
-      {u"100g", u"((100)*pi/200)", NumberBase::dec, AngleMode::rad},
-      {u"1r", u"((1)*200/pi)", NumberBase::dec, AngleMode::grad},
-      {u"sin(1)r", u"((sin(1))*180/pi)"},
+      {u"(π/2)ʳ", u"(((pi/2))*180/pi)"},
+      {u"π/2ʳ", u"pi/((2)*180/pi)"},
+      {u"100ᵍ", u"((100)*9/10)"},
+      {u"2ʳ", u"(2)", NumberBase::dec, AngleMode::rad},
+      {u"100ᵍ", u"((100)*pi/200)", NumberBase::dec, AngleMode::rad},
+      {u"1ʳ", u"((1)*200/pi)", NumberBase::dec, AngleMode::grad},
+      {u"sin(1)ʳ", u"((sin(1))*180/pi)"},
+      {u"2r", u"2*r"},
+      {u"100g", u"100*g"},
       {u"2rand", u"2*rand"},
       {u"x2r", u"x*2*r"},
-      {u"r", u"r"},
       {u"2r2", u"2*r2"},
       {u"2g(3)", u"2*g(3)"},
+  };
+  expectNormalized(cases);
+}
+
+// The rectangular-polar conversions keep the digit inside their names.
+TEST(Normalize, RectangularPolarNamesStayWhole) {
+  const Case cases[] = {
+      {u"r2p_r(3,4)", u"r2p_r(3,4)"},    {u"r2p_t(1,1)", u"r2p_t(1,1)"},
+      {u"p2r_x(2,60)", u"p2r_x(2,60)"},  {u"2p2r_y(2,30)", u"2*p2r_y(2,30)"},
+      {u"xp2r_x(1,0)", u"x*p2r_x(1,0)"},
   };
   expectNormalized(cases);
 }

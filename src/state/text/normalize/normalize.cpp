@@ -18,7 +18,7 @@ enum Trigger : std::uint32_t {
   kRootMark = 1u << 3,        // ⁿ√ and ˣ√
   kArrow = 1u << 4,           // ► of conversions and markers
   kSymbol = 1u << 5,          // × ÷ π √ ◄
-  kAngleMark = 1u << 6,       // ° ' " and the letters r, g
+  kAngleMark = 1u << 6,       // ° ' " and the radian and gradian marks
   kSuperscript = 1u << 7,     // ⁻¹
   kSumLetter = 1u << 8,       // s, p of sum( and prod(
   kSigma = 1u << 9,           // Σ Π
@@ -62,8 +62,8 @@ std::uint32_t triggersOf(std::u16string_view text) {
         break;
       case u'°':
       case u'"':
-      case u'r':
-      case u'g':
+      case kRadianMark:
+      case kGradianMark:
         found |= kAngleMark;
         break;
       case u'⁻':

@@ -3,6 +3,7 @@
 
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/paren_structure.h"
+#include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/text/text_scan.h"
 #include "state/text/tracked_text.h"
@@ -135,16 +136,14 @@ std::u16string rewriteAngleNotation(std::u16string_view text, AngleMode angleMod
       out.append(inMode(degrees, 0, angleMode));
       continue;
     }
-    // 2r, (π/2)r, 100g: a value in radians or gradians, bound like a factorial. Before "(" the
-    // letter is a call (2g(3) is 2 times the user function g).
-    const bool unitLetter = c == u'r' || c == u'g';
-    const bool letterEnds = i + 1 >= size || !(isNameChar(text[i + 1]) || text[i + 1] == u'(');
-    if (unitLetter && letterEnds) {
+    // 2ʳ, (π/2)ʳ, 100ᵍ: a value in radians or gradians, bound like a factorial. The plain
+    // letters stay names, so that 2r is a product with the correlation coefficient.
+    if (c == kRadianMark || c == kGradianMark) {
       const int start = operandStart(out, false);
       if (start >= 0) {
         const std::u16string value = out.text().substr(start);
         out.cutTo(start);
-        out.append(inMode(value, c == u'r' ? 1 : 2, angleMode));
+        out.append(inMode(value, c == kRadianMark ? 1 : 2, angleMode));
         ++i;
         continue;
       }

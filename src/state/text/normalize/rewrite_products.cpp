@@ -126,16 +126,36 @@ std::u16string rewriteLoneExponent(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+// The rectangular-polar conversions carry a digit inside their names; 2p is no product there.
+constexpr std::u16string_view kNamesWithDigit[] = {u"r2p_r", u"r2p_t", u"p2r_x", u"p2r_y"};
+
+// The length of such a name at `i`, where the text written so far ends in `before`; 0 if none.
+std::size_t nameWithDigitAt(std::u16string_view text, std::size_t i, char16_t before) {
+  if (isNameChar(before)) return 0;
+  for (std::u16string_view name : kNamesWithDigit) {
+    if (text.substr(i).starts_with(name)) return name.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::u16string insertProductAfterDigit(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const std::size_t length = nameWithDigitAt(text, i, out.empty() ? u' ' : out.back())) {
+      out += text.substr(i, length);
+      i += length - 1;
+      continue;
+    }
     out += text[i];
     if (!isDigit(text[i]) || i + 1 >= text.size() || !followsDigitAsFactor(text[i + 1])) continue;
     // 2E5 is a number, and 2E without exponent digits is no product with Euler's e.
     if (text[i + 1] == u'E') continue;
     out += u'*';
-    out += text[++i];
   }
   return out;
 }

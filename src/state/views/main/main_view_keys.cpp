@@ -12,6 +12,7 @@
 #include "state/views/main/on_off.h"
 #include "state/views/main/storing.h"
 #include "state/views/main/templates.h"
+#include "state/views/menu/menu_keys.h"
 
 namespace numeryx {
 namespace {
@@ -121,6 +122,7 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
       cycleVariable(state);
       break;
     case MainKey::otherView:
+      openMenuForKey(state, entry.id);
       break;
   }
 }

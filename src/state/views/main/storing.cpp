@@ -10,6 +10,7 @@
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
+#include "state/views/menu/menu_keys.h"
 
 namespace numeryx {
 namespace {
@@ -109,6 +110,7 @@ bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
     // The random menu's seed item stores into the generator.
     abortStoMode(state);
     state.main.stoPending = true;
+    openMenu(state, MenuId::random);
   } else if (handleShiftKey(state, key)) {
   } else {
     abortStoMode(state);

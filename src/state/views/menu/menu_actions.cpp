@@ -1,0 +1,174 @@
+#include "state/views/menu/menu_actions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/constants.h"
+#include "state/controller/key_table.h"
+#include "state/format/number_format.h"
+#include "state/text/template_syntax.h"
+#include "state/views/convert/convert_keys.h"
+#include "state/views/main/exact_toggles.h"
+#include "state/views/main/line_editing.h"
+#include "state/views/main/templates.h"
+#include "state/views/menu/direct_commands.h"
+
+namespace numeryx {
+namespace {
+
+struct ActionText {
+  std::u16string_view action;
+  std::u16string_view text;
+};
+
+// What the complex and base-N items insert; the infix words get a blank on each side so that
+// they stand apart from their operands.
+constexpr auto kComplexTexts = std::to_array<ActionText>({
+    {u"angle_sym", u"∠"},
+    {u"angle_fn", u"angle("},
+    {u"to_polar", u"►r∠θ"},
+    {u"to_rect", u"►a+bi"},
+    {u"conj", u"conj("},
+    {u"real", u"real("},
+    {u"imag", u"imag("},
+});
+constexpr auto kBaseNTexts = std::to_array<ActionText>({
+    {u"convr:hex", u"►Hex"},
+    {u"convr:bin", u"►Bin"},
+    {u"convr:dec", u"►Dec"},
+    {u"convr:oct", u"►Oct"},
+    {u"type:h", u"h"},
+    {u"type:b", u"b"},
+    {u"type:d", u"d"},
+    {u"type:o", u"o"},
+    {u"logic:and", u" and "},
+    {u"logic:or", u" or "},
+    {u"logic:xor", u" xor "},
+    {u"logic:xnor", u" xnor "},
+    {u"logic:not", u"not("},
+    {u"logic:2s", u"2's("},
+    {u"logic:nand", u" nand "},
+});
+
+void insertFrom(CalculatorState& state, std::span<const ActionText> texts,
+                std::u16string_view action) {
+  const auto found = std::ranges::find(texts, action, &ActionText::action);
+  if (found != texts.end()) insertText(state, found->text);
+}
+
+// The random menu's rand while a store target is awaited: ans becomes the generator's seed.
+void storeRandSeed(KeyContext& context) {
+  const double ans = context.state.vars.find(u"ans").value_or(0);
+  // 2^64: seeds beyond it have no integer of the generator's width.
+  constexpr double kSeedLimit = 18446744073709551616.0;
+  if (!(ans >= 0) || std::trunc(ans) != ans || ans >= kSeedLimit) {
+    context.state.errorMessage.emplace(u"rand-Seed: ganzzahlig ≥ 0");
+    return;
+  }
+  context.random.seed(static_cast<std::uint64_t>(ans));
+}
+
+bool applyRandom(KeyContext& context, std::u16string_view kind) {
+  CalculatorState& state = context.state;
+  if (state.main.stoPending) {
+    state.main.stoPending = false;
+    if (kind == u"rand") storeRandSeed(context);
+  } else if (kind == u"rand") {
+    insertText(state, u"rand");
+  } else if (kind == u"randint") {
+    insertText(state, u"randint(");
+  }
+  return true;
+}
+
+bool applyRecall(KeyContext& context, std::u16string_view name) {
+  CalculatorState& state = context.state;
+  const double value = state.vars.find(name).value_or(0);
+  insertText(state,
+             formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits}));
+  return true;
+}
+
+bool applyConstant(KeyContext& context, std::u16string_view symbol) {
+  insertText(context.state, constToken(symbol));
+  return true;
+}
+
+bool applyClearVariables(KeyContext& context, std::u16string_view answer) {
+  if (answer != u"yes") return true;
+  for (std::u16string_view name : kUserVariables) context.state.vars.set(name, 0.0);
+  return true;
+}
+
+bool applyComplex(KeyContext& context, std::u16string_view operation) {
+  if (operation == u"abs_fn") {
+    insertAbs(context.state);
+  } else {
+    insertFrom(context.state, kComplexTexts, operation);
+  }
+  return true;
+}
+
+bool applyBaseN(KeyContext& context, std::u16string_view rest) {
+  insertFrom(context.state, kBaseNTexts, rest);
+  return true;
+}
+
+bool applyPfactor(KeyContext& context, std::u16string_view) {
+  runPfactor(context);
+  return true;
+}
+
+bool applyDms(KeyContext& context, std::u16string_view) {
+  runDmsConvert(context);
+  return true;
+}
+
+bool applyTemplate(KeyContext& context, std::u16string_view name) {
+  if (name == u"sigma") insertMathTemplate(context.state, kSumSymbol);
+  if (name == u"pi") insertMathTemplate(context.state, kProductSymbol);
+  return true;
+}
+
+bool applyFracMixedToggle(KeyContext& context, std::u16string_view) {
+  toggleFracMixed(context.state);
+  return true;
+}
+
+bool insertPlainText(KeyContext& context, std::u16string_view text) {
+  if (!text.empty()) insertText(context.state, text);
+  return true;
+}
+
+constexpr auto kActionRules = std::to_array<ActionRule>({
+    {u"rand:", applyRandom},
+    {kRecallActionPrefix, applyRecall},
+    {kConstActionPrefix, applyConstant},
+    {u"clearvar:", applyClearVariables},
+    {u"convert:", applyConvertAction},
+    {u"cx:", applyComplex},
+    {u"basen:", applyBaseN},
+    {u"►Pfactor", applyPfactor},
+    {u"►DMS", applyDms},
+    {u"tmpl:", applyTemplate},
+    {u"frac_mixed_toggle", applyFracMixedToggle},
+    // Last: it owns every action.
+    {u"", insertPlainText},
+});
+
+}  // namespace
+
+const ActionRule& actionRuleFor(std::u16string_view action) {
+  return *std::ranges::find_if(
+      kActionRules, [action](const ActionRule& rule) { return action.starts_with(rule.prefix); });
+}
+
+bool insertsPlainText(const ActionRule& rule) { return rule.prefix.empty(); }
+
+bool applyMenuAction(KeyContext& context, std::u16string_view action) {
+  const ActionRule& rule = actionRuleFor(action);
+  return rule.apply(context, action.substr(rule.prefix.size()));
+}
+
+}  // namespace numeryx

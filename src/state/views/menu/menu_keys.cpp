@@ -1,0 +1,87 @@
+#include "state/views/menu/menu_keys.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "state/controller/key_table.h"
+#include "state/views/menu/menu_actions.h"
+#include "state/views/menu/menu_pages.h"
+
+namespace numeryx {
+namespace {
+
+struct MenuKey {
+  std::u16string_view key;
+  MenuId menu;
+};
+
+constexpr auto kMenuKeys = std::to_array<MenuKey>({
+    {u"math", MenuId::math},
+    {u"constants", MenuId::constants},
+    {u"complex", MenuId::complex},
+    {u"random", MenuId::random},
+    {u"basen", MenuId::baseN},
+    {u"convert", MenuId::convert},
+    {u"recall", MenuId::recall},
+    {u"clearvar", MenuId::clearVar},
+});
+
+int wrapped(int index, int count) { return ((index % count) + count) % count; }
+
+void closeMenu(CalculatorState& state) {
+  state.view = CalcView::main;
+  state.shift = false;
+}
+
+void choose(KeyContext& context, const MenuItem& item) {
+  if (applyMenuAction(context, item.action)) context.state.view = CalcView::main;
+}
+
+}  // namespace
+
+void openMenu(CalculatorState& state, MenuId id) {
+  state.menu = MenuState{id, 0, 0};
+  state.view = CalcView::menu;
+}
+
+bool openMenuForKey(CalculatorState& state, std::u16string_view key) {
+  const auto* found = std::ranges::find(kMenuKeys, key, &MenuKey::key);
+  if (found == kMenuKeys.end()) return false;
+  openMenu(state, found->menu);
+  return true;
+}
+
+// 2nd stays armed across the menu's keys: only 2nd mode (quit) takes it.
+KeyResult handleMenuKey(KeyContext& context, std::u16string_view key) {
+  if (key == kShiftKey) return KeyResult::unhandled;
+  CalculatorState& state = context.state;
+  const std::span<const MenuPage> pages = openMenuPages(state);
+  if (pages.empty()) {
+    state.view = CalcView::main;
+    return KeyResult::consumed;
+  }
+  MenuState& menu = state.menu;
+  const int pageCount = static_cast<int>(pages.size());
+  menu.pageIndex = wrapped(menu.pageIndex, pageCount);
+  const std::span<const MenuItem> items = pages[menu.pageIndex].items;
+  const int itemCount = static_cast<int>(items.size());
+  if (key == u"left" || key == u"right") {
+    menu.pageIndex = wrapped(menu.pageIndex + (key == u"left" ? -1 : 1), pageCount);
+    menu.itemIndex = 0;
+  } else if (key == u"up" || key == u"down") {
+    menu.itemIndex = wrapped(menu.itemIndex + (key == u"up" ? -1 : 1), itemCount);
+  } else if (key == u"enter") {
+    choose(context, items[wrapped(menu.itemIndex, itemCount)]);
+  } else if (key.size() == 1 && key[0] >= u'1' && key[0] <= u'9') {
+    const int number = key[0] - u'0';
+    if (number <= itemCount) choose(context, items[number - 1]);
+  } else if (key == u"clear" || key == u"on" || key == u"quit" || key == u"delete") {
+    closeMenu(state);
+  } else if (key == u"mode" && state.shift) {
+    closeMenu(state);
+  }
+  return KeyResult::consumed;
+}
+
+}  // namespace numeryx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "state/controller/key_context.h"
+#include "state/views/menu/menu_types.h"
+
+namespace numeryx {
+
+// The list menus: pages of numbered items. left and right turn the pages, up and down move the
+// highlight (both wrap), enter or an item's digit chooses.
+
+void openMenu(CalculatorState& state, MenuId id);
+
+// The main view's keys that open a list menu (math, constants, recall, ...): true when `key`
+// is one of them and its menu is open now.
+bool openMenuForKey(CalculatorState& state, std::u16string_view key);
+
+KeyResult handleMenuKey(KeyContext& context, std::u16string_view rawKey);
+
+}  // namespace numeryx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace numeryx {
+
+// A numbered entry of a list menu: the text shown and what choosing it does (the action's
+// prefix picks the rule that applies it; a plain text is inserted as it stands).
+struct MenuItem {
+  std::u16string_view label;
+  std::u16string_view action;
+};
+
+// One page of a list menu, shown with its title among the page tabs.
+struct MenuPage {
+  std::u16string_view title;
+  std::span<const MenuItem> items;
+};
+
+enum class MenuId { math, constants, complex, random, baseN, convert, recall, clearVar };
+
+// The list menu last opened, and where its highlight stands; none before the first.
+struct MenuState {
+  std::optional<MenuId> id;
+  int pageIndex = 0;
+  int itemIndex = 0;
+};
+
+}  // namespace numeryx
