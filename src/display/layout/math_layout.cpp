@@ -4,6 +4,7 @@
 
 #include "display/layout/layout_constants.h"
 #include "display/layout/layout_context.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 
@@ -61,7 +62,7 @@ class LineScan {
   int nextSpecial(int pos) const {
     for (int i = pos; i < end(); ++i) {
       const char16_t c = at(i);
-      if (isSigmaPi(c) || startsWith(i, kMfracOpening)) return i;
+      if (isSigmaPi(c) || c == kExponentEnd || startsWith(i, kMfracOpening)) return i;
       if (!folio_) continue;
       if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kAbsOpening) ||
           startsWith(i, kLogOpening) || isFracOpening(i)) {
@@ -122,6 +123,10 @@ class LineScan {
   // Handles the special item at g and returns where the scan goes on.
   int handleSpecial(int g) {
     const char16_t c = at(g);
+    if (c == kExponentEnd) {
+      // Never drawn; a cursor in front of it is at the end of the exponent it closes.
+      return g + 1;
+    }
     if (isSigmaPi(c)) {
       if (const int next = trySigmaPi(g); next >= 0) return next;
     } else if (folio_ && startsWith(g, kLogOpening)) {
@@ -234,6 +239,11 @@ class LineScan {
     const int comma = context_.parens.firstCommaOf(g + 4);
     if (templateTooDeep() || !isFracOpening(g) || close < 0 || comma < 0) return -1;
     placeCursorBefore(g);
+    // A number right before a fraction multiplies it; drawn without a sign, 2·½ would read as
+    // the mixed number 2½.
+    if (g > call_.range.begin && (isDigit(at(g - 1)) || at(g - 1) == u'.')) {
+      line_.push_back(Item{TextRun{u"·", call_.base}});
+    }
     const bool inside = takeCursor(g, close);
     line_.push_back(buildFracWidget(templateCall(),
                                     slot({g + 5, comma}, inside && call_.cursor <= comma),
@@ -271,24 +281,6 @@ class LineScan {
     return g + 1;
   }
 
-  int findFullExpEnd(int from) const {
-    int i = from;
-    if (i < end() && at(i) == u'-') ++i;
-    while (i < end()) {
-      const char16_t c = at(i);
-      if (isDigit(c) || isAsciiLetter(c) || c == u'.' || c == u'_' || c == kSlot ||
-          c == kPowerMark) {
-        ++i;
-      } else if (c == u'(') {
-        const int close = context_.closeBefore(i, end());
-        i = close >= 0 ? close + 1 : end();
-      } else {
-        break;
-      }
-    }
-    return i;
-  }
-
   int findFlatExpEnd(int from) const {
     int i = from;
     if (i < end() && at(i) == u'(') {
@@ -307,7 +299,7 @@ class LineScan {
     if (cursorAt(g)) appendCursor(call_.base, false);
     const bool full = call_.depth < layout::kFlatExponentDepth;
     const int first = g + 1;
-    const int last = full ? findFullExpEnd(first) : findFlatExpEnd(first);
+    const int last = full ? exponentEnd(context_.text, g, end()) : findFlatExpEnd(first);
     const double x = sizeOr(call_.exponent, layout::kDefaultExponentSize);
     const double raise = layout::kExponentRaiseRatio * x * call_.depth;
     if (last == first) {
@@ -319,8 +311,9 @@ class LineScan {
       square.raise = raise;
       line_.push_back(std::move(square));
     } else if (full) {
-      // A cursor at the exponent's end belongs to the base line after it.
-      const bool holds = cursorUnplaced() && first <= call_.cursor && call_.cursor < last;
+      // A cursor at the exponent's end is in it: what is typed there joins the exponent. Only
+      // the end mark that ► writes puts the cursor behind it on the base line.
+      const bool holds = cursorUnplaced() && first <= call_.cursor && call_.cursor <= last;
       if (holds) cursorPlaced_ = true;
       const double nextSize =
           std::clamp(x * layout::kNestedExponentRatio, layout::kNestedExponentMinSize,

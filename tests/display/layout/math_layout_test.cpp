@@ -75,12 +75,17 @@ TEST(MathLayout, PlainTextAndTheCursorInIt) {
 
 TEST(MathLayout, Exponents) {
   const Case cases[] = {
-      {u"2^34", 4, R"~("2" exp("34")@top+3 block)~"},
+      // At the exponent's end the cursor is in it, where typing goes; behind the end mark
+      // that ► writes it is back on the line.
+      {u"2^34", 4, R"~("2" exp("34" block)@top+3)~"},
+      {u"2^34\u2060", 5, R"~("2" exp("34")@top+3 block)~"},
+      {u"2^34\u2060", 4, R"~("2" exp("34" block)@top+3)~"},
+      {u"2^3\u20604", -1, R"~("2" exp("3")@top+3 "4")~"},
       {u"2^34", 3, R"~("2" exp("3" inv"4")@top+3)~"},
       {u"2^34", 2, R"~("2" exp(inv"3" "4")@top+3)~"},
       {u"2^34", 1, R"~("2" block exp("34")@top+3)~"},
       {u"2^▯", 2, R"~("2" exp(sq*)@top+3)~"},
-      {u"2^▯", 3, R"~("2" exp(sq)@top+3 block)~"},
+      {u"2^▯", 3, R"~("2" exp(sq block)@top+3)~"},
       // An exponent with nothing in it is an empty square at the top of the line.
       {u"2^", 2, R"~("2" sq*@top)~"},
       {u"2^+1", -1, R"~("2" sq@top "+1")~"},

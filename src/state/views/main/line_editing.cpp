@@ -1,5 +1,6 @@
 #include "state/views/main/line_editing.h"
 
+#include "state/text/cursor_units.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 #include "state/text/white_space.h"
@@ -16,10 +17,13 @@ bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
 bool startsTemplate(std::u16string_view text, int at) {
   for (std::u16string_view opening :
        {kFracOpening, kMfracOpening, kSqrtOpening, kNthRootOpening, kAbsOpening, kSumOpening,
-        kProductOpening, std::u16string_view(&kPowerMark, 1)}) {
+        kProductOpening, kExpPower, kTenPower, std::u16string_view(&kPowerMark, 1)}) {
     if (startsWithAt(text, at, opening)) return true;
   }
-  return false;
+  // A function's opening or a name is one piece: overwriting its first letter would leave
+  // the rest as stray letters.
+  const auto unit = unitAround(text, at + 1);
+  return unit && unit->start == at;
 }
 
 // Overwrite never writes over a template's separators or the end of a part.

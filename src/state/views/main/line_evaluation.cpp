@@ -46,7 +46,7 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const UserFunctionMap& userFunctions) {
   LineValue line;
   line.baseFormat = detectBaseNResultFormat(input, settings.numberBase);
-  line.normalized = normalize(input, settings.numberBase, settings.angleMode);
+  line.normalized = normalize(input, settings.numberBase, settings.angleMode, settings.classic);
   const ExpressionEngine engine(settings.angleMode, variables, random, userFunctions,
                                 settings.classic);
   line.shownAs = chooseComplexMode(input, line.normalized, settings.complexMode);
