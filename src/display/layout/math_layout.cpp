@@ -13,7 +13,6 @@ namespace math_layout_detail {
 namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isSigmaPi(char16_t c) { return c == u'Σ' || c == u'Π'; }
 
 // One call of the line renderer: scans its range once from left to right.
@@ -76,6 +75,8 @@ class LineScan {
   void appendStyled(Range range, const TextStyle& style, bool sup) {
     if (range.length() <= 0) return;
     TextRun run{std::u16string(context_.textOf(range)), style};
+    // A flat exponent's run may hold end marks, which are never drawn.
+    std::erase(run.text, kExponentEnd);
     if (sup) {
       line_.push_back(Item{RaisedText{std::move(run)}, Placement::top, 0});
     } else {
@@ -281,25 +282,12 @@ class LineScan {
     return g + 1;
   }
 
-  int findFlatExpEnd(int from) const {
-    int i = from;
-    if (i < end() && at(i) == u'(') {
-      const int close = context_.closeBefore(i, end());
-      return close >= 0 ? close + 1 : end();
-    }
-    if (i < end() && at(i) == u'-') ++i;
-    while (i < end() && (isDigit(at(i)) || at(i) == u'.')) ++i;
-    if (i < end() && (isAsciiLetter(at(i)) || at(i) == u'_')) {
-      while (i < end() && (isAsciiLetter(at(i)) || isDigit(at(i)) || at(i) == u'_')) ++i;
-    }
-    return i;
-  }
-
   int exponent(int g) {
     if (cursorAt(g)) appendCursor(call_.base, false);
     const bool full = call_.depth < layout::kFlatExponentDepth;
     const int first = g + 1;
-    const int last = full ? exponentEnd(context_.text, g, end()) : findFlatExpEnd(first);
+    // Flat from the fifth level on: the same extent, drawn as one raised run.
+    const int last = exponentEnd(context_.text, g, end());
     const double x = sizeOr(call_.exponent, layout::kDefaultExponentSize);
     const double raise = layout::kExponentRaiseRatio * x * call_.depth;
     if (last == first) {

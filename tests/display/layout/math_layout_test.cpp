@@ -108,8 +108,9 @@ TEST(MathLayout, Exponents) {
 TEST(MathLayout, FlatExponentsFromTheFourthLevel) {
   const Case cases[] = {
       {u"2^-1.5ab2_c+1", -1, R"~("2" sup"-1.5ab2_c"@top "+1")~"},
-      {u"2^(x+1)y", -1, R"~("2" sup"(x+1)"@top "y")~"},
-      {u"2^x^2", -1, R"~("2" sup"x"@top sup"2"@top)~"},
+      // The same extent as on the lower levels; a deeper power stays in the raised run.
+      {u"2^(x+1)y", -1, R"~("2" sup"(x+1)y"@top)~"},
+      {u"2^x^2", -1, R"~("2" sup"x^2"@top)~"},
       {u"2^34", 3, R"~("2" sup"3"@top inv"4"@top)~"},
       {u"2^34", 4, R"~("2" sup"34"@top block@top)~"},
   };

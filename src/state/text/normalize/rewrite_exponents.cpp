@@ -7,13 +7,16 @@
 namespace numeryx::normalization {
 namespace {
 
-// Where the base of the power whose "^" is at caret starts: the operand before it, with its
-// calls, groups and the powers it is made of.
+// Where the base of the power whose "^" is at caret starts: the operand before it with its
+// calls and groups; a left power in front of it is the base as a whole.
 int baseStart(std::u16string_view text, int caret) {
   int i = caret;
   while (i > 0) {
     const char16_t c = text[i - 1];
-    if (c == u')') {
+    if (c == kExponentEnd) {
+      const auto closed = innermostExponentAt(text, i - 1);
+      i = closed && closed->end == i - 1 ? closed->caret : i - 1;
+    } else if (c == u')') {
       int depth = 0;
       do {
         if (text[i - 1] == u')') ++depth;
@@ -21,8 +24,7 @@ int baseStart(std::u16string_view text, int caret) {
         --i;
       } while (i > 0 && depth > 0);
     } else if ((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-               std::u16string_view(u"._▯π!√ⁿΣΠ⁻¹\u200Dµε^").find(c) != std::u16string_view::npos ||
-               c == kExponentEnd) {
+               std::u16string_view(u"._▯π!√ⁿΣΠ⁻¹\u200Dµε").find(c) != std::u16string_view::npos) {
       --i;
     } else {
       break;
@@ -55,12 +57,17 @@ std::u16string groupExponents(std::u16string_view text) {
   std::vector<int> closes(text.size() + 1, 0);
   for (int i = 0; i < size; ++i) {
     if (text[i] == kPowerMark) {
-      if (const int end = exponentEnd(text, i); needsGroup(text, i + 1, end)) {
+      // A left exponent is grouped whatever it holds: what follows its mark is not in it.
+      const int end = exponentEnd(text, i);
+      if (needsGroup(text, i + 1, end) ||
+          (end > i + 1 && end < size && text[end] == kExponentEnd)) {
         ++opens[i + 1];
         ++closes[end];
       }
-    } else if (text[i] == kExponentEnd && i + 1 < size && text[i + 1] == kPowerMark) {
-      // A power after a left exponent raises the whole power before it: (2^3)^2.
+    } else if (text[i] == kExponentEnd && i + 1 < size &&
+               (text[i + 1] == kPowerMark || text[i + 1] == u'!')) {
+      // A power or a factorial after a left exponent takes the whole power before it:
+      // (2^3)^2, (2^3)!.
       if (const auto closed = innermostExponentAt(text, i); closed && closed->end == i) {
         ++opens[baseStart(text, closed->caret)];
         ++closes[i];

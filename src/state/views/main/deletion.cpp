@@ -26,12 +26,6 @@ std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
   return std::nullopt;
 }
 
-void removeTemplate(CalculatorState& state, const TemplateParts& parts) {
-  EditLine line = inputLine(state);
-  line.replace(parts.start, parts.end + 1 - parts.start, u"");
-  line.setCursor(parts.start);
-}
-
 // The part of `parts` that starts at p.
 const TemplateParts::Part* partStartingAt(const TemplateParts& parts, int p) {
   for (const auto& part : parts.parts) {
@@ -40,18 +34,11 @@ const TemplateParts::Part* partStartingAt(const TemplateParts& parts, int p) {
   return nullptr;
 }
 
-// Removes the character (or constant, or name) before the cursor inside a part; an emptied part
-// or exponent gets its "▯" back.
-void erasePlain(CalculatorState& state) {
+// Removes [from, to) and puts the cursor there; a part or an exponent left empty gets its
+// "▯" back, with the cursor on it.
+void removeRange(CalculatorState& state, int from, int to) {
   EditLine line = inputLine(state);
-  const int cursor = line.cursor();
-  int from = cursor - 1;
-  if (const auto start = constantStartBeforeCursor(state)) {
-    from = *start;
-  } else if (const auto unit = unitEndingAt(state.input, cursor)) {
-    from = unit->start;
-  }
-  line.replace(from, cursor - from, u"");
+  line.replace(from, to - from, u"");
   line.setCursor(from);
   if (state.modes.displayMode != DisplayMode::folio) return;
   const std::u16string_view text = state.input;
@@ -63,6 +50,38 @@ void erasePlain(CalculatorState& state) {
     line.replace(from, 0, kSlotText);
     line.setCursor(from);
   }
+}
+
+void removeTemplate(CalculatorState& state, const TemplateParts& parts) {
+  removeRange(state, parts.start, parts.end + 1);
+}
+
+// Removes the character (or constant, or name) before the cursor. Inside a template's part a
+// "(" goes with its ")", and a ")" is stepped into, so that the part never loses or gains a
+// closing.
+void erasePlain(CalculatorState& state) {
+  const std::u16string_view text = state.input;
+  const int cursor = state.cursor;
+  int from = cursor - 1;
+  if (const auto start = constantStartBeforeCursor(state)) {
+    from = *start;
+  } else if (const auto unit = unitEndingAt(text, cursor)) {
+    from = unit->start;
+  }
+  const bool inPart =
+      state.modes.displayMode == DisplayMode::folio && templateHolding(text, cursor).has_value();
+  if (inPart && text[cursor - 1] == u'(') {
+    if (const int close = ParenStructure(text).closeOf(cursor - 1); close >= 0) {
+      inputLine(state).replace(close, 1, u"");
+    }
+  } else if (inPart && text[cursor - 1] == u')' && cursor >= 2 && text[cursor - 2] != u'(') {
+    inputLine(state).setCursor(cursor - 1);
+    erasePlain(state);
+    return;
+  } else if (inPart && text[cursor - 1] == u')') {
+    from = cursor - 2;
+  }
+  removeRange(state, from, cursor);
 }
 
 // Delete at a template's edge: just behind its ")", or at the start of one of its parts.

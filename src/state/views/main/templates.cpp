@@ -33,6 +33,15 @@ int operandStart(std::u16string_view text, int cursor) {
   if (const auto exponent = innermostExponentAt(text, cursor)) {
     start = std::max(start, exponent->caret + 1);
   }
+  // A ")" without its "(" ends what came before: the operand starts behind it.
+  int depth = 0;
+  for (int i = start; i < cursor; ++i) {
+    if (text[i] == u'(') ++depth;
+    if (text[i] == u')' && --depth < 0) {
+      start = i + 1;
+      depth = 0;
+    }
+  }
   if (start == cursor) return start;
   const char16_t last = text[static_cast<std::size_t>(cursor - 1)];
   return std::u16string_view(u"+-*/×÷^∠ ").find(last) == std::u16string_view::npos ? start : cursor;
