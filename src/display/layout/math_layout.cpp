@@ -15,6 +15,8 @@ namespace {
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isSigmaPi(char16_t c) { return c == u'Σ' || c == u'Π'; }
 
+constexpr std::u16string_view kInverse = u"⁻¹";
+
 // One call of the line renderer: scans its range once from left to right.
 class LineScan {
  public:
@@ -63,8 +65,8 @@ class LineScan {
       const char16_t c = at(i);
       if (isSigmaPi(c) || c == kExponentEnd || startsWith(i, kMfracOpening)) return i;
       if (!folio_) continue;
-      if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kAbsOpening) ||
-          startsWith(i, kLogOpening) || isFracOpening(i)) {
+      if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kInverse) ||
+          startsWith(i, kAbsOpening) || startsWith(i, kLogOpening) || isFracOpening(i)) {
         return i;
       }
     }
@@ -146,6 +148,8 @@ class LineScan {
       return emptySlot(g);
     } else if (folio_ && c == kPowerMark) {
       return exponent(g);
+    } else if (folio_ && startsWith(g, kInverse)) {
+      return inverse(g);
     }
     // A special that formed no template is drawn as its character.
     if (cursorAt(g)) appendCursor(call_.base, false);
@@ -280,6 +284,13 @@ class LineScan {
     line_.push_back(slotSquare(layout::kMainSlotSquareSide, layout::kMainSlotSquareGap, 0,
                                inkOf(call_.base), filled && context_.cursorVisible));
     return g + 1;
+  }
+
+  // The "⁻¹" of an inverse function, raised and tight as an exponent rather than two cells.
+  int inverse(int g) {
+    if (cursorAt(g)) appendCursor(call_.base, false);
+    line_.push_back(Item{RaisedText{TextRun{u"-1", call_.exponent}}, Placement::top, 0});
+    return g + lengthOf(kInverse);
   }
 
   int exponent(int g) {

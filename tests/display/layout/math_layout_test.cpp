@@ -93,6 +93,10 @@ TEST(MathLayout, Exponents) {
       {u"2^(1+2)3*4", -1, R"~("2" exp("(1+2)3")@top+3 "*4")~"},
       {u"2^(1+2", -1, R"~("2" exp("(1+2")@top+3)~"},
       {u"2^frac(1,2)", -1, R"~("2" exp(frac("1" | "2"))@top+3)~"},
+      // The inverse mark is one raised "-1", tight against the name.
+      {u"sin⁻¹(1)", -1, R"~("sin" sup"-1"@top "(1)")~"},
+      {u"sin⁻¹(1)", 0, R"~(inv"s" "in" sup"-1"@top "(1)")~"},
+      {u"sin⁻¹(1)", 6, R"~("sin" sup"-1"@top "(" inv"1" ")")~"},
       {u"2^(frac(1,2))", -1, R"~("2" exp("(" frac("1" | "2") ")")@top+3)~"},
       // Four nested levels, each further up; from the fifth on, flat raised runs.
       {u"2^3^4^5^6^7", -1,
