@@ -70,7 +70,13 @@ void erasePlain(CalculatorState& state) {
   }
   const bool inPart =
       state.modes.displayMode == DisplayMode::folio && templateHolding(text, cursor).has_value();
-  if (inPart && text[cursor - 1] == u'(') {
+  if (text[cursor - 1] == kPowerMark) {
+    // The exponent joins the base line, and its end mark goes with the "^".
+    if (const int end = exponentEnd(text, cursor - 1);
+        end < static_cast<int>(text.size()) && text[end] == kExponentEnd) {
+      inputLine(state).replace(end, 1, u"");
+    }
+  } else if (inPart && text[cursor - 1] == u'(') {
     if (const int close = ParenStructure(text).closeOf(cursor - 1); close >= 0) {
       inputLine(state).replace(close, 1, u"");
     }

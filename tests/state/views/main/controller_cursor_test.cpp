@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"FunctionOpeningGoesWhole", u"2sin(", 5, u"2", 1},
         DeleteCase{"LastExponentCharacterLeavesASlot", u"5^2", 3, u"5^▯", 2},
         DeleteCase{"EndMarkStepsBackIntoTheExponent", u"5^23\u2060", 5, u"5^2", 3},
+        DeleteCase{"CaretGoesWithItsEndMark", u"5^23\u20604", 2, u"5234", 1},
         DeleteCase{"EmptyExponentGoesWithItsEndMark", u"5^▯\u2060+1", 2, u"5+1", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
