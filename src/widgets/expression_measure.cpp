@@ -86,8 +86,9 @@ const ExpressionPainter::Arrangement& ExpressionPainter::lineArrangement(const L
 Extent ExpressionPainter::fractionExtent(const FractionBox& box) {
   const Extent n = lineExtent(box.numerator);
   const Extent d = lineExtent(box.denominator);
-  return boxOf(std::max(n.width, d.width), n.height() + d.height() + 2 * layout::kFractionBarGap +
-                                               layout::kFractionBarThickness);
+  return boxOf(
+      std::max(n.width, d.width) + 2 * layout::kFractionBarOverhang,
+      n.height() + d.height() + 2 * layout::kFractionBarGap + layout::kFractionBarThickness);
 }
 
 Extent ExpressionPainter::rootExtent(const RootBox& box) {

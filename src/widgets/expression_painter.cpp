@@ -44,7 +44,7 @@ void ExpressionPainter::paintLine(Pass& pass, const Line& line, QPointF origin,
 void ExpressionPainter::paintFraction(Pass& pass, const FractionBox& box, QPointF topLeft) {
   const Extent n = lineExtent(box.numerator);
   const Extent d = lineExtent(box.denominator);
-  const double width = std::max(n.width, d.width);
+  const double width = std::max(n.width, d.width) + 2 * layout::kFractionBarOverhang;
   const double x = topLeft.x();
   double y = topLeft.y();
   paintLine(pass, box.numerator, {x + (width - n.width) / 2, y + n.ascent}, nullptr);
@@ -241,6 +241,24 @@ std::optional<double> ExpressionPainter::cursorRight(const Line& line, const Tex
   Pass pass;
   paintLine(pass, line, {0, 0}, strut);
   return pass.cursorRight;
+}
+
+std::vector<double> ExpressionPainter::cutPositions(const Line& line, const TextStyle* strut) {
+  const Arrangement& arrangement = lineArrangement(line, strut);
+  std::vector<double> cuts;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const double left = arrangement.positions[i].x();
+    cuts.push_back(left);
+    if (const auto* run = std::get_if<TextRun>(&line[i].content)) {
+      const QFontMetricsF& metrics = fonts_.get(run->style).metrics;
+      const QString text = lcdText(run->text);
+      for (qsizetype k = 1; k < text.size(); ++k) {
+        cuts.push_back(left + metrics.horizontalAdvance(text.left(k)));
+      }
+    }
+  }
+  cuts.push_back(arrangement.extent.width);
+  return cuts;
 }
 
 }  // namespace numeryx

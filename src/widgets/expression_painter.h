@@ -46,6 +46,10 @@ class ExpressionPainter {
   // cursor.
   std::optional<double> cursorRight(const Line& line, const TextStyle* strut = nullptr);
 
+  // Where the row may be cut without cutting a character or a box: the left edge of every item,
+  // of every character of a text run, and the row's end, from the row's start.
+  std::vector<double> cutPositions(const Line& line, const TextStyle* strut = nullptr);
+
  private:
   struct Piece {
     Extent extent;

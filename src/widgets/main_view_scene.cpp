@@ -13,6 +13,7 @@ namespace {
 constexpr double kCombinedGap = 6;   // between the input and the result of one row
 constexpr double kLabelPadding = 2;  // around the "n=" label of an opResult row
 constexpr int kTextWeight = 700;
+constexpr double kCutTolerance = 0.5;  // a cut this close to the window's edge is still inside
 
 TextStyle textStyle(double size, std::uint32_t color) {
   return TextStyle{size, color, kTextWeight, 1.0};
@@ -108,7 +109,8 @@ void MainViewScene::layoutRow(Row& row) {
   // A cursor that is not drawn (on the loop variable of a sum) is estimated by its cell.
   const double right =
       cursorRight.value_or((row.line.cursor + 1) * fonts_.get(normal_).metrics.averageCharWidth());
-  row.scroll = currentRowScroll(right, row.rect.width(), sizes_.normal);
+  row.scroll = currentRowScroll(right, row.rect.width(), sizes_.normal,
+                                expressions_.measure(row.first, &normal_).width);
 }
 
 void MainViewScene::paint(QPainter& painter) {
@@ -140,20 +142,42 @@ void MainViewScene::paintRow(QPainter& painter, Row& row) {
     case LineKind::current: {
       painter.save();
       // Clipped at the row's sides only: limits, indices and raised exponents may reach past
-      // the row's top and bottom.
-      painter.setClipRect(QRectF(left, row.rect.top() - area_.height(), width, 3 * area_.height()));
-      expressions_.paint(painter, row.first, {left - row.scroll.shift, baseline}, &normal_);
-      if (row.scroll.marker) {
-        const QRectF marker(left, row.rect.top(), row.scroll.markerWidth, row.rect.height());
+      // the row's top and bottom. A scrolled row is cut between whole characters and boxes,
+      // never through one, and a marker stands where text is hidden.
+      const HorizontalScroll& scroll = row.scroll;
+      double clipLeft = 0;
+      double clipRight = width;
+      if (scroll.marker || scroll.rightMarker) {
+        const double from = scroll.shift + (scroll.marker ? scroll.markerWidth : 0);
+        const double to = scroll.shift + width - (scroll.rightMarker ? scroll.markerWidth : 0);
+        const std::vector<double> cuts = expressions_.cutPositions(row.first, &normal_);
+        const auto first = std::ranges::lower_bound(cuts, from - kCutTolerance);
+        const auto last = std::ranges::upper_bound(cuts, to + kCutTolerance);
+        if (first != cuts.end()) clipLeft = *first - scroll.shift;
+        if (last != cuts.begin()) clipRight = std::max(clipLeft, *(last - 1) - scroll.shift);
+        // A box wider than the window is cut where the window ends.
+        if (clipRight - clipLeft < (to - from) / 2) {
+          clipLeft = from - scroll.shift;
+          clipRight = to - scroll.shift;
+        }
+      }
+      painter.setClipRect(QRectF(left + clipLeft, row.rect.top() - area_.height(),
+                                 clipRight - clipLeft, 3 * area_.height()));
+      expressions_.paint(painter, row.first, {left - scroll.shift, baseline}, &normal_);
+      painter.setClipping(false);
+      const LcdFonts::Entry& font = fonts_.get(normal_);
+      const auto drawMarker = [&](const QString& arrow, double markerLeft) {
+        const QRectF marker(markerLeft, row.rect.top(), scroll.markerWidth, row.rect.height());
         painter.fillRect(marker, argb(layout::kPaper));
-        const LcdFonts::Entry& font = fonts_.get(normal_);
-        const QString arrow = QStringLiteral("◄");
         painter.setFont(font.font);
         painter.setPen(argb(layout::kInk));
         painter.drawText(
-            QPointF(left + (marker.width() - font.metrics.horizontalAdvance(arrow)) / 2, baseline),
+            QPointF(markerLeft + (marker.width() - font.metrics.horizontalAdvance(arrow)) / 2,
+                    baseline),
             arrow);
-      }
+      };
+      if (scroll.marker) drawMarker(QStringLiteral("◄"), left);
+      if (scroll.rightMarker) drawMarker(QStringLiteral("►"), right - scroll.markerWidth);
       painter.restore();
       return;
     }

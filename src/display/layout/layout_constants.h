@@ -48,6 +48,8 @@ inline constexpr double kFractionPartRatio = 0.72;
 inline constexpr double kFractionExponentRatio = 0.55;  // of the part size
 inline constexpr double kFractionBarThickness = 1.2;
 inline constexpr double kFractionBarGap = 1;  // above and below the bar
+// The bar reaches this far beyond the wider part on each side, so that nested bars differ.
+inline constexpr double kFractionBarOverhang = 2;
 
 // Mixed fractions.
 inline constexpr double kMixedFractionGap = 2;           // between the whole part and the fraction

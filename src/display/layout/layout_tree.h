@@ -73,8 +73,8 @@ struct ExponentBox {
   Line content;
 };
 
-// A stacked fraction: numerator over denominator, each centred, with a bar as wide as the wider
-// one (kFractionBarThickness, kFractionBarGap above and below).
+// A stacked fraction: numerator over denominator, each centred, with a bar kFractionBarOverhang
+// wider than the wider one on each side (kFractionBarThickness, kFractionBarGap above and below).
 struct FractionBox {
   Line numerator;
   Line denominator;

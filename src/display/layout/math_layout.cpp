@@ -4,6 +4,7 @@
 
 #include "display/layout/layout_constants.h"
 #include "display/layout/layout_context.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 
@@ -12,8 +13,9 @@ namespace math_layout_detail {
 namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isSigmaPi(char16_t c) { return c == u'Σ' || c == u'Π'; }
+
+constexpr std::u16string_view kInverse = u"⁻¹";
 
 // One call of the line renderer: scans its range once from left to right.
 class LineScan {
@@ -61,10 +63,10 @@ class LineScan {
   int nextSpecial(int pos) const {
     for (int i = pos; i < end(); ++i) {
       const char16_t c = at(i);
-      if (isSigmaPi(c) || startsWith(i, kMfracOpening)) return i;
+      if (isSigmaPi(c) || c == kExponentEnd || startsWith(i, kMfracOpening)) return i;
       if (!folio_) continue;
-      if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kAbsOpening) ||
-          startsWith(i, kLogOpening) || isFracOpening(i)) {
+      if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kInverse) ||
+          startsWith(i, kAbsOpening) || startsWith(i, kLogOpening) || isFracOpening(i)) {
         return i;
       }
     }
@@ -75,6 +77,8 @@ class LineScan {
   void appendStyled(Range range, const TextStyle& style, bool sup) {
     if (range.length() <= 0) return;
     TextRun run{std::u16string(context_.textOf(range)), style};
+    // A flat exponent's run may hold end marks, which are never drawn.
+    std::erase(run.text, kExponentEnd);
     if (sup) {
       line_.push_back(Item{RaisedText{std::move(run)}, Placement::top, 0});
     } else {
@@ -122,6 +126,10 @@ class LineScan {
   // Handles the special item at g and returns where the scan goes on.
   int handleSpecial(int g) {
     const char16_t c = at(g);
+    if (c == kExponentEnd) {
+      // Never drawn; a cursor in front of it is at the end of the exponent it closes.
+      return g + 1;
+    }
     if (isSigmaPi(c)) {
       if (const int next = trySigmaPi(g); next >= 0) return next;
     } else if (folio_ && startsWith(g, kLogOpening)) {
@@ -140,6 +148,8 @@ class LineScan {
       return emptySlot(g);
     } else if (folio_ && c == kPowerMark) {
       return exponent(g);
+    } else if (folio_ && startsWith(g, kInverse)) {
+      return inverse(g);
     }
     // A special that formed no template is drawn as its character.
     if (cursorAt(g)) appendCursor(call_.base, false);
@@ -234,6 +244,11 @@ class LineScan {
     const int comma = context_.parens.firstCommaOf(g + 4);
     if (templateTooDeep() || !isFracOpening(g) || close < 0 || comma < 0) return -1;
     placeCursorBefore(g);
+    // A number right before a fraction multiplies it; drawn without a sign, 2·½ would read as
+    // the mixed number 2½.
+    if (g > call_.range.begin && (isDigit(at(g - 1)) || at(g - 1) == u'.')) {
+      line_.push_back(Item{TextRun{u"·", call_.base}});
+    }
     const bool inside = takeCursor(g, close);
     line_.push_back(buildFracWidget(templateCall(),
                                     slot({g + 5, comma}, inside && call_.cursor <= comma),
@@ -271,43 +286,19 @@ class LineScan {
     return g + 1;
   }
 
-  int findFullExpEnd(int from) const {
-    int i = from;
-    if (i < end() && at(i) == u'-') ++i;
-    while (i < end()) {
-      const char16_t c = at(i);
-      if (isDigit(c) || isAsciiLetter(c) || c == u'.' || c == u'_' || c == kSlot ||
-          c == kPowerMark) {
-        ++i;
-      } else if (c == u'(') {
-        const int close = context_.closeBefore(i, end());
-        i = close >= 0 ? close + 1 : end();
-      } else {
-        break;
-      }
-    }
-    return i;
-  }
-
-  int findFlatExpEnd(int from) const {
-    int i = from;
-    if (i < end() && at(i) == u'(') {
-      const int close = context_.closeBefore(i, end());
-      return close >= 0 ? close + 1 : end();
-    }
-    if (i < end() && at(i) == u'-') ++i;
-    while (i < end() && (isDigit(at(i)) || at(i) == u'.')) ++i;
-    if (i < end() && (isAsciiLetter(at(i)) || at(i) == u'_')) {
-      while (i < end() && (isAsciiLetter(at(i)) || isDigit(at(i)) || at(i) == u'_')) ++i;
-    }
-    return i;
+  // The "⁻¹" of an inverse function, raised and tight as an exponent rather than two cells.
+  int inverse(int g) {
+    if (cursorAt(g)) appendCursor(call_.base, false);
+    line_.push_back(Item{RaisedText{TextRun{u"-1", call_.exponent}}, Placement::top, 0});
+    return g + lengthOf(kInverse);
   }
 
   int exponent(int g) {
     if (cursorAt(g)) appendCursor(call_.base, false);
     const bool full = call_.depth < layout::kFlatExponentDepth;
     const int first = g + 1;
-    const int last = full ? findFullExpEnd(first) : findFlatExpEnd(first);
+    // Flat from the fifth level on: the same extent, drawn as one raised run.
+    const int last = exponentEnd(context_.text, g, end());
     const double x = sizeOr(call_.exponent, layout::kDefaultExponentSize);
     const double raise = layout::kExponentRaiseRatio * x * call_.depth;
     if (last == first) {
@@ -319,8 +310,9 @@ class LineScan {
       square.raise = raise;
       line_.push_back(std::move(square));
     } else if (full) {
-      // A cursor at the exponent's end belongs to the base line after it.
-      const bool holds = cursorUnplaced() && first <= call_.cursor && call_.cursor < last;
+      // A cursor at the exponent's end is in it: what is typed there joins the exponent. Only
+      // the end mark that ► writes puts the cursor behind it on the base line.
+      const bool holds = cursorUnplaced() && first <= call_.cursor && call_.cursor <= last;
       if (holds) cursorPlaced_ = true;
       const double nextSize =
           std::clamp(x * layout::kNestedExponentRatio, layout::kNestedExponentMinSize,

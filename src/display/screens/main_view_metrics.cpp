@@ -31,11 +31,24 @@ int cellsPerRow(double rowWidth, double normalSize) {
       1, static_cast<int>(std::floor((rowWidth - kRowEndMargin) / (kCellWidthRatio * normalSize))));
 }
 
-HorizontalScroll currentRowScroll(double cursorRight, double rowWidth, double normalSize) {
+HorizontalScroll currentRowScroll(double cursorRight, double rowWidth, double normalSize,
+                                  double textWidth) {
   const double available = rowWidth - kRowEndMargin;
-  if (cursorRight <= available) return {};
   const double markerWidth = kMarkerWidthRatio * normalSize;
-  return {true, markerWidth, std::max(0.0, cursorRight - (available - markerWidth))};
+  HorizontalScroll scroll{.markerWidth = markerWidth};
+  if (cursorRight > available) {
+    scroll.marker = true;
+    scroll.shift = cursorRight - (available - markerWidth);
+  }
+  if (textWidth - scroll.shift > available) {
+    scroll.rightMarker = true;
+    if (const double limit = available - markerWidth; cursorRight - scroll.shift > limit) {
+      scroll.marker = true;
+      scroll.shift = cursorRight - limit;
+    }
+  }
+  if (!scroll.marker && !scroll.rightMarker) return {};
+  return scroll;
 }
 
 }  // namespace numeryx

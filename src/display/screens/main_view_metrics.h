@@ -21,11 +21,14 @@ int cellsPerRow(double rowWidth, double normalSize);
 // text is moved left until the cursor ends a marker's width before the row's end, and a "◄"
 // marker of `markerWidth` covers the left edge where text is hidden.
 struct HorizontalScroll {
-  bool marker = false;
+  bool marker = false;       // "◄": text is hidden on the left
+  bool rightMarker = false;  // "►": text is hidden on the right
   double markerWidth = 0;
   double shift = 0;  // how far the text is moved left
 };
-// `cursorRight` is the right edge of the cursor measured from the text's start.
-HorizontalScroll currentRowScroll(double cursorRight, double rowWidth, double normalSize);
+// `cursorRight` is the right edge of the cursor measured from the text's start, `textWidth` the
+// width of the whole text. The cursor stays clear of both markers.
+HorizontalScroll currentRowScroll(double cursorRight, double rowWidth, double normalSize,
+                                  double textWidth = 0);
 
 }  // namespace numeryx

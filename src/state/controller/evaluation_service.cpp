@@ -15,7 +15,8 @@ std::optional<double> evaluateValue(KeyContext& context, std::u16string_view tex
     const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
                                   userFunctions(state),
                                   state.modes.displayMode == DisplayMode::classic);
-    return engine.evaluate(normalize(text, state.modes.numberBase, state.modes.angleMode));
+    return engine.evaluate(normalize(text, state.modes.numberBase, state.modes.angleMode,
+                                     state.modes.displayMode == DisplayMode::classic));
   } catch (const CalcError& error) {
     state.errorMessage = error.message();
   } catch (const std::exception& error) {
@@ -27,10 +28,12 @@ std::optional<double> evaluateValue(KeyContext& context, std::u16string_view tex
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;
   if (!isBlankText(state.funcF)) {
-    functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode));
+    functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode,
+                                      state.modes.displayMode == DisplayMode::classic));
   }
   if (!isBlankText(state.funcG)) {
-    functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode));
+    functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode,
+                                      state.modes.displayMode == DisplayMode::classic));
   }
   return functions;
 }

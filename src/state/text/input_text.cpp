@@ -221,20 +221,7 @@ int currentSlotStart(std::u16string_view text, int cursor) {
 }
 
 int templateExtentAt(std::u16string_view text, int p) {
-  if (p < 0 || p >= length(text)) return 0;
-  if (text[p] == kSlot) return 1;
-  int prefix = 0;
-  if (startsWithAt(text, p, kTenPower)) {
-    prefix = lengthOf(kTenPower);
-  } else if (startsWithAt(text, p, kExpPower)) {
-    prefix = lengthOf(kExpPower);
-  } else {
-    return 0;
-  }
-  int i = p + prefix;
-  if (i < length(text) && (text[i] == u'+' || text[i] == u'-')) ++i;
-  while (i < length(text) && (isDigit(text[i]) || text[i] == u'.')) ++i;
-  return i - p;
+  return p >= 0 && p < length(text) && text[p] == kSlot ? 1 : 0;
 }
 
 bool isEmptyPart(std::u16string_view text, int from, int to) {
@@ -242,7 +229,9 @@ bool isEmptyPart(std::u16string_view text, int from, int to) {
 }
 
 bool needsAnsPrefix(std::u16string_view text, int cursor) {
-  const int at = std::min(cursor, length(text));
+  int at = std::min(cursor, length(text));
+  // Behind an exponent's end mark, the power before it is the operand.
+  while (at > 0 && text[at - 1] == kExponentEnd) --at;
   if (at <= 0) return true;
   const char16_t c = text[at - 1];
   const bool endsOperand = isAsciiLetter(c) || isDigit(c) || c == u'.' || c == u')' || c == u'!' ||

@@ -65,8 +65,8 @@ int currentPowerDepth(std::u16string_view text, int cursor);
 // The start of the operand that ends at the cursor: after the enclosing "(" or a "," of the same
 // depth, else 0.
 int currentSlotStart(std::u16string_view text, int cursor);
-// How many characters typing at p replaces: 1 on "▯"; a whole "e^"/"10^" power with a plain
-// number exponent; else 0.
+// How many characters typing at p replaces: 1 on "▯", else 0. Typing never replaces a
+// template or a power.
 int templateExtentAt(std::u16string_view text, int p);
 // Whether the part [from, to) holds nothing but the empty slot "▯".
 bool isEmptyPart(std::u16string_view text, int from, int to);

@@ -16,6 +16,9 @@ inline constexpr char16_t kPowerMark = u'^';
 // After a value: the value is in radians or gradians, whatever the angle mode.
 inline constexpr char16_t kRadianMark = u'\u02B3';   // ʳ
 inline constexpr char16_t kGradianMark = u'\u1D4D';  // ᵍ
+// Where ► has left an exponent: what follows stands on the base line. It is never drawn and
+// normalisation drops it; it survives recall and saving as part of the line's text.
+inline constexpr char16_t kExponentEnd = u'\u2060';
 inline constexpr char16_t kSumSymbol = u'Σ';
 inline constexpr char16_t kProductSymbol = u'Π';
 
@@ -27,7 +30,7 @@ inline constexpr std::u16string_view kAbsOpening = u"abs(";
 inline constexpr std::u16string_view kLogOpening = u"log(";
 inline constexpr std::u16string_view kSumOpening = u"Σ(";
 inline constexpr std::u16string_view kProductOpening = u"Π(";
-// The powers that typing on them replaces as a whole, when their exponent is a plain number.
+// The powers of the eˣ and 10ˣ key; typing in front of them never overwrites them.
 inline constexpr std::u16string_view kExpPower = u"e^";
 inline constexpr std::u16string_view kTenPower = u"10^";
 

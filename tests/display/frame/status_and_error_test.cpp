@@ -89,7 +89,24 @@ TEST(MainViewMetrics, CurrentRowScrollsOnlyPastTheRowEnd) {
   EXPECT_DOUBLE_EQ(scroll.markerWidth, 17);
   // The cursor ends a marker's width before the usable end of the row (300 - 4).
   EXPECT_DOUBLE_EQ(400 - scroll.shift, 296 - 17);
+  EXPECT_FALSE(scroll.rightMarker);
   EXPECT_EQ(cellsPerRow(310, 34), 15);
+}
+
+TEST(MainViewMetrics, TextHiddenOnTheRightGetsItsMarker) {
+  // The cursor near the start of a long line: only the right side hides text.
+  const HorizontalScroll start = currentRowScroll(50, 300, 20, 900);
+  EXPECT_FALSE(start.marker);
+  EXPECT_TRUE(start.rightMarker);
+  EXPECT_DOUBLE_EQ(start.shift, 0);
+  // In the middle both sides hide text, and the cursor stays clear of the right marker.
+  const HorizontalScroll middle = currentRowScroll(500, 300, 20, 900);
+  EXPECT_TRUE(middle.marker);
+  EXPECT_TRUE(middle.rightMarker);
+  EXPECT_DOUBLE_EQ(500 - middle.shift, 296 - 17);
+  // A line that fits needs neither.
+  const HorizontalScroll fits = currentRowScroll(50, 300, 20, 200);
+  EXPECT_FALSE(fits.marker || fits.rightMarker);
 }
 
 }  // namespace

@@ -75,12 +75,17 @@ TEST(MathLayout, PlainTextAndTheCursorInIt) {
 
 TEST(MathLayout, Exponents) {
   const Case cases[] = {
-      {u"2^34", 4, R"~("2" exp("34")@top+3 block)~"},
+      // At the exponent's end the cursor is in it, where typing goes; behind the end mark
+      // that ► writes it is back on the line.
+      {u"2^34", 4, R"~("2" exp("34" block)@top+3)~"},
+      {u"2^34\u2060", 5, R"~("2" exp("34")@top+3 block)~"},
+      {u"2^34\u2060", 4, R"~("2" exp("34" block)@top+3)~"},
+      {u"2^3\u20604", -1, R"~("2" exp("3")@top+3 "4")~"},
       {u"2^34", 3, R"~("2" exp("3" inv"4")@top+3)~"},
       {u"2^34", 2, R"~("2" exp(inv"3" "4")@top+3)~"},
       {u"2^34", 1, R"~("2" block exp("34")@top+3)~"},
       {u"2^▯", 2, R"~("2" exp(sq*)@top+3)~"},
-      {u"2^▯", 3, R"~("2" exp(sq)@top+3 block)~"},
+      {u"2^▯", 3, R"~("2" exp(sq block)@top+3)~"},
       // An exponent with nothing in it is an empty square at the top of the line.
       {u"2^", 2, R"~("2" sq*@top)~"},
       {u"2^+1", -1, R"~("2" sq@top "+1")~"},
@@ -88,6 +93,10 @@ TEST(MathLayout, Exponents) {
       {u"2^(1+2)3*4", -1, R"~("2" exp("(1+2)3")@top+3 "*4")~"},
       {u"2^(1+2", -1, R"~("2" exp("(1+2")@top+3)~"},
       {u"2^frac(1,2)", -1, R"~("2" exp(frac("1" | "2"))@top+3)~"},
+      // The inverse mark is one raised "-1", tight against the name.
+      {u"sin⁻¹(1)", -1, R"~("sin" sup"-1"@top "(1)")~"},
+      {u"sin⁻¹(1)", 0, R"~(inv"s" "in" sup"-1"@top "(1)")~"},
+      {u"sin⁻¹(1)", 6, R"~("sin" sup"-1"@top "(" inv"1" ")")~"},
       {u"2^(frac(1,2))", -1, R"~("2" exp("(" frac("1" | "2") ")")@top+3)~"},
       // Four nested levels, each further up; from the fifth on, flat raised runs.
       {u"2^3^4^5^6^7", -1,
@@ -103,8 +112,9 @@ TEST(MathLayout, Exponents) {
 TEST(MathLayout, FlatExponentsFromTheFourthLevel) {
   const Case cases[] = {
       {u"2^-1.5ab2_c+1", -1, R"~("2" sup"-1.5ab2_c"@top "+1")~"},
-      {u"2^(x+1)y", -1, R"~("2" sup"(x+1)"@top "y")~"},
-      {u"2^x^2", -1, R"~("2" sup"x"@top sup"2"@top)~"},
+      // The same extent as on the lower levels; a deeper power stays in the raised run.
+      {u"2^(x+1)y", -1, R"~("2" sup"(x+1)y"@top)~"},
+      {u"2^x^2", -1, R"~("2" sup"x^2"@top)~"},
       {u"2^34", 3, R"~("2" sup"3"@top inv"4"@top)~"},
       {u"2^34", 4, R"~("2" sup"34"@top block@top)~"},
   };

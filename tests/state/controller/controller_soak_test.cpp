@@ -11,17 +11,26 @@
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
 #include "state/controller/key_table.h"
+#include "state/text/template_parts.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/menu/menu_pages.h"
 
 namespace numeryx {
 namespace {
 
-std::vector<std::u16string> soakKeys() {
+// The keys of the keypad, with the literal keys that the keypad sends too.
+std::vector<std::u16string> keypadKeys() {
   std::vector<std::u16string> keys;
   for (const MainKeyEntry& entry : kMainKeys) keys.emplace_back(entry.id);
-  for (std::u16string_view extra : {u"lit:A", u"lit:,", u"lit:", u"", u"bogus", u"raw:enter",
-                                    u"LEFT", u"lit:frac(", u"lit:Σ(x=▯,▯,▯)", u"lit:^▯"}) {
+  for (std::u16string_view extra : {u"lit:A", u"lit:,"}) keys.emplace_back(extra);
+  return keys;
+}
+
+// The keypad's keys and junk, raw template text included.
+std::vector<std::u16string> soakKeys() {
+  std::vector<std::u16string> keys = keypadKeys();
+  for (std::u16string_view extra : {u"lit:", u"", u"bogus", u"raw:enter", u"LEFT", u"lit:frac(",
+                                    u"lit:Σ(x=▯,▯,▯)", u"lit:^▯"}) {
     keys.emplace_back(extra);
   }
   return keys;
@@ -50,12 +59,14 @@ void expectIndicesWithinTheirPages(const CalculatorState& state, const std::u16s
   }
 }
 
-void soak(DisplayMode displayMode, unsigned seed, int count) {
+// With only the keypad's keys, the line stays well formed after every key: each template
+// opening has its separators and its closing, in order.
+void soak(DisplayMode displayMode, unsigned seed, int count,
+          const std::vector<std::u16string>& keys, bool wellFormed) {
   CalculatorController controller(seed);
   ModeSettings modes;
   modes.displayMode = displayMode;
   controller.restoreModes(modes);
-  const std::vector<std::u16string> keys = soakKeys();
   std::mt19937 random(seed);
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
@@ -87,6 +98,9 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
     ASSERT_GE(state.main.recallIndex, 0);
     ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
     ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
+    if (wellFormed) {
+      ASSERT_TRUE(isWellFormedLine(state.input)) << describe(state, key);
+    }
   }
   // Random keys only test the views they reach.
   for (CalcView view : {CalcView::menu, CalcView::convertSubMenu, CalcView::off}) {
@@ -94,9 +108,17 @@ void soak(DisplayMode displayMode, unsigned seed, int count) {
   }
 }
 
-TEST(ControllerSoak, RandomKeysInTheTwoDimensionalMode) { soak(DisplayMode::folio, 1, 100000); }
+TEST(ControllerSoak, RandomKeysInTheTwoDimensionalMode) {
+  soak(DisplayMode::folio, 1, 100000, soakKeys(), false);
+}
 
-TEST(ControllerSoak, RandomKeysInTheClassicMode) { soak(DisplayMode::classic, 2, 100000); }
+TEST(ControllerSoak, RandomKeysInTheClassicMode) {
+  soak(DisplayMode::classic, 2, 100000, soakKeys(), false);
+}
+
+TEST(ControllerSoak, KeypadKeysKeepTheLineWellFormed) {
+  soak(DisplayMode::folio, 3, 100000, keypadKeys(), true);
+}
 
 }  // namespace
 }  // namespace numeryx

@@ -55,6 +55,7 @@ TEST_F(PersistenceTest, SavesTheKeysWithTheirTypesAndJsonShapes) {
        u"[{\"input\":\"frac(2,▯)+√(3)\",\"result\":\"frac(5,3)\"},"
        u"{\"input\":\"5+2\",\"result\":\"7\",\"opN\":12},"
        u"{\"input\":\"2\u200Dc→x\",\"result\":\"599584916\"},"
+       u"{\"input\":\"2^3\u20604\",\"result\":\"32\"},"
        u"{\"input\":\"0!\",\"result\":\"Fakultaet nur fuer\\nganze Zahlen >= 0\"},"
        u"{\"input\":\"  a=b; #c, \\\"d\\\" \\\\e \",\"result\":\"@Variant(x)\"},"
        u"{\"input\":\"Größe 𝑥\",\"result\":\"Fehler\"}]"},

@@ -26,6 +26,7 @@ inline void restorePersistedSample(CalculatorController& controller) {
       {u"frac(2,▯)+√(3)", u"frac(5,3)", std::nullopt},
       {u"5+2", u"7", 12},
       {u"2\u200Dc→x", u"599584916", std::nullopt},
+      {u"2^3\u20604", u"32", std::nullopt},
       {u"0!", u"Fakultaet nur fuer\nganze Zahlen >= 0", std::nullopt},
       {u"  a=b; #c, \"d\" \\e ", u"@Variant(x)", std::nullopt},
       {u"Größe 𝑥", u"Fehler", std::nullopt},

@@ -140,12 +140,12 @@ TEST(CurrentSlotStart, StartOfTheOperandEndingAtTheCursor) {
   }
 }
 
-TEST(TemplateExtentAt, SlotsAndPlainPowers) {
+// Typing fills a slot, and never takes a power or a template away.
+TEST(TemplateExtentAt, OnlySlotsAreReplaced) {
   EXPECT_EQ(templateExtentAt(u"frac(▯,▯)", 5), 1);
-  EXPECT_EQ(templateExtentAt(u"e^2.5+1", 0), 5);
-  EXPECT_EQ(templateExtentAt(u"10^-3", 0), 5);
-  EXPECT_EQ(templateExtentAt(u"e^x", 0), 2);
-  EXPECT_EQ(templateExtentAt(u"2e^1", 1), 3);
+  EXPECT_EQ(templateExtentAt(u"e^2.5+1", 0), 0);
+  EXPECT_EQ(templateExtentAt(u"10^-3", 0), 0);
+  EXPECT_EQ(templateExtentAt(u"2e^1", 1), 0);
   EXPECT_EQ(templateExtentAt(u"x", 0), 0);
   EXPECT_EQ(templateExtentAt(u"x", 1), 0);
   EXPECT_EQ(templateExtentAt(u"x", -1), 0);

@@ -14,11 +14,12 @@ struct Case {
   const char16_t* expected;
   NumberBase base = NumberBase::dec;
   AngleMode angle = AngleMode::deg;
+  bool classic = false;
 };
 
 void expectNormalized(const Case* first, const Case* last) {
   for (const Case* c = first; c != last; ++c) {
-    EXPECT_EQ(normalize(c->input, c->base, c->angle), c->expected)
+    EXPECT_EQ(normalize(c->input, c->base, c->angle, c->classic), c->expected)
         << std::string(c->input, c->input + std::char_traits<char16_t>::length(c->input)).size();
   }
 }
@@ -91,7 +92,7 @@ TEST(Normalize, PercentMixedNumbersFractionsAndRoots) {
       {u"200+15%", u"200+15%"},
       {u"3⎵1/2", u"(3+1/2)"},
       {u"-1⎵1/2", u"-(1+1/2)"},
-      {u"2^1.5⎵1/2", u"2^(1.5+1/2)"},
+      {u"2^1.5⎵1/2", u"2^(1.5+1/2)", NumberBase::dec, AngleMode::deg, true},
       {u"1⎵2", u"1+2"},
       {u"⎵1/2", u"+1/2"},
       {u"mfrac(-1,1,2)", u"(-((1)+(1)/(2)))"},

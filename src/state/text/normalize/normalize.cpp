@@ -122,10 +122,11 @@ class Pipeline {
 
 }  // namespace
 
-std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode angleMode) {
+std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode angleMode,
+                         bool classic) {
   using namespace normalization;
   using text_scan::replaceAll;
-  Pipeline p{std::u16string(text)};
+  Pipeline p{classic ? dropExponentEnds(text) : groupExponents(text)};
   // The other bases read every plain number.
   p.runIf(base != NumberBase::dec || p.has(kSuffixLetter | kApostrophe),
           [base](std::u16string_view t) { return rewriteBaseNPreprocess(t, base); });

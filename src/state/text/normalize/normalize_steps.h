@@ -10,6 +10,11 @@
 // separate so that each can be tested with its own examples; only normalize chains them.
 namespace numeryx::normalization {
 
+// 2^3x -> 2^(3x), e^√(2) -> e^(√(2)): each exponent, as far as it reaches, in parentheses;
+// the exponent-end marks are dropped.
+std::u16string groupExponents(std::u16string_view text);
+// The exponent-end marks dropped, for the one-line reading.
+std::u16string dropExponentEnds(std::u16string_view text);
 // "2's(" and numbers with a type suffix (1Fh, 101b, 17o, 2.5d), then in the bin, hex and oct
 // bases every plain number; constant tokens are left alone.
 std::u16string rewriteBaseNPreprocess(std::u16string_view text, NumberBase base);

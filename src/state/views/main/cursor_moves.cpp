@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "state/text/cursor_units.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
@@ -147,7 +149,22 @@ bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
   return true;
 }
 
+// At the end of an exponent, ► writes the end mark and steps behind it, so that what comes next
+// stands on the base line.
+bool leaveExponent(CalculatorState& state, int& p) {
+  if (state.modes.displayMode != DisplayMode::folio) return false;
+  const std::u16string_view text = state.input;
+  const auto exponent = innermostExponentAt(text, p);
+  if (!exponent || exponent->end != p || p == exponent->caret + 1) return false;
+  if (p < static_cast<int>(text.size()) && text[p] == kExponentEnd) return false;
+  inputLine(state).replace(p, 0, std::u16string_view(&kExponentEnd, 1));
+  p += 1;
+  state.main.exitedExp = true;
+  return true;
+}
+
 void plainStep(CalculatorState& state, int delta, int& p) {
+  if (delta > 0 && leaveExponent(state, p)) return;
   const std::u16string_view text = state.input;
   const int size = static_cast<int>(text.size());
   p = std::clamp(p + delta, 0, size);
@@ -197,6 +214,9 @@ void moveCursor(CalculatorState& state, int delta) {
     state.main.exitedExp = false;
   } else if (!moveInsideMathTemplate(state, delta, p)) {
     plainStep(state, delta, p);
+  }
+  if (state.modes.displayMode == DisplayMode::folio) {
+    if (const auto unit = unitAround(state.input, p)) p = delta > 0 ? unit->end : unit->start;
   }
   inputLine(state).setCursor(p);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/views/main/line_editing.h"
@@ -25,6 +26,10 @@ constexpr std::u16string_view kLogBaseCall = u"logBASE(";
 constexpr std::array<LnLogEntry, 3> kLnLogFolio{{{kLnOpening, lengthOf(kLnOpening)},
                                                  {kLogOpening, kLogOpeningLength},
                                                  {kEmptyLogBase, kLogOpeningLength}}};
+// Inside a template's part an opening comes with its ")", so that the part stays whole.
+constexpr std::array<LnLogEntry, 3> kLnLogInPart{{{u"ln()", lengthOf(kLnOpening)},
+                                                  {u"log()", kLogOpeningLength},
+                                                  {kEmptyLogBase, kLogOpeningLength}}};
 constexpr std::array<LnLogEntry, 3> kLnLogClassic{{{kLnOpening, lengthOf(kLnOpening)},
                                                    {kLogOpening, kLogOpeningLength},
                                                    {kLogBaseCall, lengthOf(kLogBaseCall)}}};
@@ -104,10 +109,14 @@ void cycleVariable(CalculatorState& state) {
 }
 
 void cycleLnLog(CalculatorState& state) {
-  const auto& entries =
-      state.modes.displayMode == DisplayMode::classic ? kLnLogClassic : kLnLogFolio;
   const std::u16string_view input = state.input;
   const int start = state.main.lnLogCycleStart;
+  const bool classic = state.modes.displayMode == DisplayMode::classic;
+  const bool continued = state.main.lnLogCycleText.has_value() && start >= 0 &&
+                         start <= static_cast<int>(input.size());
+  const auto& entries = classic                                                    ? kLnLogClassic
+                        : templateHolding(input, continued ? start : state.cursor) ? kLnLogInPart
+                                                                                   : kLnLogFolio;
   const bool valid =
       state.main.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
       input.substr(static_cast<std::size_t>(start)).starts_with(*state.main.lnLogCycleText) &&

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "state/text/cursor_units.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
+#include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
 #include "state/views/main/line_editing.h"
@@ -11,30 +14,6 @@ namespace numeryx {
 namespace {
 
 constexpr char16_t kConstantMark = u'\u200D';
-
-// True when the cursor lies in a Σ/Π slot.
-bool deleteInMathTemplate(CalculatorState& state) {
-  const int cursor = state.cursor;
-  const auto math = findEnclosingMathTemplate(state.input, cursor);
-  if (!math) return false;
-  const MathTemplateSlot* slot = math->slotAt(cursor);
-  if (slot == nullptr) return false;
-  if (cursor == slot->start) return true;
-  const std::size_t number = static_cast<std::size_t>(slot - math->slots.data());
-  const int start = math->start;
-  EditLine line = inputLine(state);
-  line.eraseBeforeCursor();
-  state.main.exitedExp = false;
-  const auto reparsed = MathTemplateInfo::tryParse(state.input, start);
-  if (reparsed && number < reparsed->slots.size()) {
-    const MathTemplateSlot& same = reparsed->slots[number];
-    if (same.start == same.end) {
-      line.replace(same.start, 0, kSlotText);
-      line.setCursor(same.start);
-    }
-  }
-  return true;
-}
 
 // The start of a physical constant (its mark and name) that ends at the cursor.
 std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
@@ -47,26 +26,129 @@ std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
   return std::nullopt;
 }
 
+// The part of `parts` that starts at p.
+const TemplateParts::Part* partStartingAt(const TemplateParts& parts, int p) {
+  for (const auto& part : parts.parts) {
+    if (part.start == p) return &part;
+  }
+  return nullptr;
+}
+
+// Removes [from, to) and puts the cursor there; a part or an exponent left empty gets its
+// "▯" back, with the cursor on it.
+void removeRange(CalculatorState& state, int from, int to) {
+  EditLine line = inputLine(state);
+  line.replace(from, to - from, u"");
+  line.setCursor(from);
+  if (state.modes.displayMode != DisplayMode::folio) return;
+  const std::u16string_view text = state.input;
+  const bool emptyExponent =
+      from > 0 && text[from - 1] == kPowerMark && exponentEnd(text, from - 1) == from;
+  const auto holder = templateHolding(text, from);
+  const auto* part = holder ? partStartingAt(*holder, from) : nullptr;
+  if (emptyExponent || (part != nullptr && part->end == from)) {
+    line.replace(from, 0, kSlotText);
+    line.setCursor(from);
+  }
+}
+
+void removeTemplate(CalculatorState& state, const TemplateParts& parts) {
+  removeRange(state, parts.start, parts.end + 1);
+}
+
+// Removes the character (or constant, or name) before the cursor. Inside a template's part a
+// "(" goes with its ")", and a ")" is stepped into, so that the part never loses or gains a
+// closing.
+void erasePlain(CalculatorState& state) {
+  const std::u16string_view text = state.input;
+  const int cursor = state.cursor;
+  int from = cursor - 1;
+  if (const auto start = constantStartBeforeCursor(state)) {
+    from = *start;
+  } else if (const auto unit = unitEndingAt(text, cursor)) {
+    from = unit->start;
+  }
+  const bool inPart =
+      state.modes.displayMode == DisplayMode::folio && templateHolding(text, cursor).has_value();
+  if (text[cursor - 1] == kPowerMark) {
+    // The exponent joins the base line, and its end mark goes with the "^".
+    if (const int end = exponentEnd(text, cursor - 1);
+        end < static_cast<int>(text.size()) && text[end] == kExponentEnd) {
+      inputLine(state).replace(end, 1, u"");
+    }
+  } else if (inPart && text[cursor - 1] == u'(') {
+    if (const int close = ParenStructure(text).closeOf(cursor - 1); close >= 0) {
+      inputLine(state).replace(close, 1, u"");
+    }
+  } else if (inPart && text[cursor - 1] == u')' && cursor >= 2 && text[cursor - 2] != u'(') {
+    inputLine(state).setCursor(cursor - 1);
+    erasePlain(state);
+    return;
+  } else if (inPart && text[cursor - 1] == u')') {
+    from = cursor - 2;
+  }
+  removeRange(state, from, cursor);
+}
+
+// Delete at a template's edge: just behind its ")", or at the start of one of its parts.
+// An empty template goes whole; otherwise the cursor steps into the part before and takes its
+// last character. True when the cursor was at such an edge.
+bool deleteAtTemplateEdge(CalculatorState& state) {
+  const std::u16string_view text = state.input;
+  const int cursor = state.cursor;
+  if (text[cursor - 1] == u')') {
+    const auto parts = templateClosedAt(text, cursor - 1);
+    if (!parts) return false;
+    if (parts->allEmpty(text)) {
+      removeTemplate(state, *parts);
+    } else {
+      inputLine(state).setCursor(cursor - 1);
+      deleteBeforeCursor(state);
+    }
+    return true;
+  }
+  const auto parts = templateHolding(text, cursor);
+  const auto* part = parts ? partStartingAt(*parts, cursor) : nullptr;
+  if (part == nullptr) return false;
+  if (parts->allEmpty(text)) {
+    removeTemplate(state, *parts);
+    return true;
+  }
+  if (part == &parts->parts.front()) return true;
+  const auto& previous = *(part - 1);
+  if (isEmptyPart(text, previous.start, previous.end)) {
+    inputLine(state).setCursor(previous.start);
+  } else {
+    inputLine(state).setCursor(previous.end);
+    erasePlain(state);
+  }
+  return true;
+}
+
 }  // namespace
 
 void deleteBeforeCursor(CalculatorState& state) {
   state.main.recallIndex = 0;
+  state.main.exitedExp = false;
   EditLine line = inputLine(state);
   const int cursor = line.cursor();
   if (cursor == 0) return;
-  if (state.modes.displayMode == DisplayMode::folio && line.underCursor() == kSlot &&
-      line.text()[cursor - 1] == kPowerMark) {
-    line.replace(cursor - 1, 2, u"");
+  const bool folio = state.modes.displayMode == DisplayMode::folio;
+  if (line.text()[cursor - 1] == kExponentEnd) {
+    // Back into the exponent, and its last character goes.
+    line.replace(cursor - 1, 1, u"");
     line.setCursor(cursor - 1);
-  } else if (deleteInMathTemplate(state)) {
+    deleteBeforeCursor(state);
+  } else if (folio && line.underCursor() == kSlot && line.text()[cursor - 1] == kPowerMark) {
+    const int end = cursor + 1;
+    const bool marked = end < line.size() && line.text()[end] == kExponentEnd;
+    line.replace(cursor - 1, marked ? 3 : 2, u"");
+    line.setCursor(cursor - 1);
+  } else if (folio && deleteAtTemplateEdge(state)) {
     return;
-  } else if (const auto start = constantStartBeforeCursor(state)) {
-    line.replace(*start, cursor - *start, u"");
-    line.setCursor(*start);
   } else {
-    line.eraseBeforeCursor();
+    erasePlain(state);
   }
-  state.main.exitedExp = false;
 }
 
 }  // namespace numeryx

@@ -1,7 +1,11 @@
 #include "state/views/main/line_editing.h"
 
+#include "state/text/cursor_units.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
+#include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
+#include "state/text/text_concat.h"
 #include "state/text/white_space.h"
 
 namespace numeryx {
@@ -16,10 +20,13 @@ bool startsWithAt(std::u16string_view text, int at, std::u16string_view part) {
 bool startsTemplate(std::u16string_view text, int at) {
   for (std::u16string_view opening :
        {kFracOpening, kMfracOpening, kSqrtOpening, kNthRootOpening, kAbsOpening, kSumOpening,
-        kProductOpening, std::u16string_view(&kPowerMark, 1)}) {
+        kProductOpening, kExpPower, kTenPower, std::u16string_view(&kPowerMark, 1)}) {
     if (startsWithAt(text, at, opening)) return true;
   }
-  return false;
+  // A function's opening or a name is one piece: overwriting its first letter would leave
+  // the rest as stray letters.
+  const auto unit = unitAround(text, at + 1);
+  return unit && unit->start == at;
 }
 
 // Overwrite never writes over a template's separators or the end of a part.
@@ -43,6 +50,19 @@ bool overwriteIsBlocked(const CalculatorState& state) {
   return false;
 }
 
+// The empty slot of an exponent takes only what can begin an exponent; anything else goes
+// behind it, so that the power keeps its slot.
+bool onExponentSlotThatCannotTake(const CalculatorState& state, std::u16string_view text) {
+  const std::u16string& input = state.input;
+  const int p = state.cursor;
+  if (state.modes.displayMode != DisplayMode::folio || p == 0 || input[p - 1] != kPowerMark ||
+      p >= static_cast<int>(input.size()) || input[p] != kSlot) {
+    return false;
+  }
+  const std::u16string probe = std::u16string(1, kPowerMark) + std::u16string(text);
+  return exponentEnd(probe, 0) == 1;
+}
+
 }  // namespace
 
 void beginEdit(CalculatorState& state) {
@@ -51,14 +71,52 @@ void beginEdit(CalculatorState& state) {
   state.main.lastRandInput.reset();
 }
 
-void insertText(CalculatorState& state, std::u16string_view text) {
-  beginEdit(state);
+namespace {
+
+void writeText(CalculatorState& state, std::u16string_view text) {
   EditLine line = inputLine(state);
+  if (onExponentSlotThatCannotTake(state, text)) {
+    line.setCursor(line.cursor() + 1);
+    line.insert(text);
+    return;
+  }
   if (const int extent = templateExtentAt(state.input, state.cursor); extent > 0) {
     line.replaceAtCursor(extent, text);
     return;
   }
   line.insert(text, !state.insertMode && !line.atEnd() && !overwriteIsBlocked(state));
+}
+
+}  // namespace
+
+void insertText(CalculatorState& state, std::u16string_view text) {
+  beginEdit(state);
+  // Only parentheses and commas can change how the line's templates pair up.
+  const std::u16string_view pairing = u"(),";
+  const bool structural = text.find_first_of(pairing) != std::u16string_view::npos ||
+                          pairing.find(inputLine(state).underCursor()) != std::u16string_view::npos;
+  if (state.modes.displayMode != DisplayMode::folio || !structural ||
+      !isWellFormedLine(state.input)) {
+    writeText(state, text);
+    return;
+  }
+  // Typing never breaks a template apart: an opening inside a template's part gets its ")"
+  // at once, a ")" in front of one steps over it, and a "," or ")" that would split a part or
+  // close a template early is refused.
+  const std::u16string before = state.input;
+  const int cursor = state.cursor;
+  writeText(state, text);
+  if (isWellFormedLine(state.input)) return;
+  state.input = before;
+  state.cursor = cursor;
+  EditLine line = inputLine(state);
+  if (text.ends_with(u"(")) {
+    const int at = line.cursor() + lengthOf(text);
+    writeText(state, concat({text, u")"}));
+    line.setCursor(at);
+  } else if (text == u")" && line.underCursor() == u')') {
+    line.moveCursor(1);
+  }
 }
 
 void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {

@@ -12,9 +12,10 @@ namespace numeryx {
 // What every edit of the line ends: a history selection, the exponent-exit hint and the rand
 // line that enter would repeat.
 void beginEdit(CalculatorState& state);
-// The insertion most keys use: typing on an empty slot or on an "e^"/"10^" power replaces it;
-// in overwrite mode one character replaces the one under the cursor unless that belongs to a
-// template's structure; else the text is inserted. The cursor ends behind the text.
+// The insertion most keys use: typing on an empty slot replaces it; in overwrite mode one
+// character replaces the one under the cursor unless that belongs to a template's structure;
+// else the text is inserted. The cursor ends behind the text. A well-formed line stays well
+// formed.
 void insertText(CalculatorState& state, std::u16string_view text);
 // Inserts `text` at the cursor, in place of an empty slot under it; the cursor stays.
 void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text);

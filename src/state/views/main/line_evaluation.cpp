@@ -68,7 +68,7 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const UserFunctionMap& userFunctions, const LastAnswer& ans) {
   LineValue line;
   line.baseFormat = detectBaseNResultFormat(input, settings.numberBase);
-  line.normalized = normalize(input, settings.numberBase, settings.angleMode);
+  line.normalized = normalize(input, settings.numberBase, settings.angleMode, settings.classic);
   line.shownAs = chooseComplexMode(input, line.normalized, settings.complexMode);
   std::u16string complexText = line.normalized;
   VariableMap complexVariables = variables;

@@ -1,8 +1,10 @@
 #include "state/views/main/templates.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
@@ -25,8 +27,21 @@ bool templateLimitReached(const CalculatorState& state) {
 
 // The operand a fraction key takes: from the slot start to the cursor, but nothing when the
 // text before the cursor ends in an operator, which needs its right operand first.
+// Inside an exponent the operand stays within it.
 int operandStart(std::u16string_view text, int cursor) {
-  const int start = currentSlotStart(text, cursor);
+  int start = currentSlotStart(text, cursor);
+  if (const auto exponent = innermostExponentAt(text, cursor)) {
+    start = std::max(start, exponent->caret + 1);
+  }
+  // A ")" without its "(" ends what came before: the operand starts behind it.
+  int depth = 0;
+  for (int i = start; i < cursor; ++i) {
+    if (text[i] == u'(') ++depth;
+    if (text[i] == u')' && --depth < 0) {
+      start = i + 1;
+      depth = 0;
+    }
+  }
   if (start == cursor) return start;
   const char16_t last = text[static_cast<std::size_t>(cursor - 1)];
   return std::u16string_view(u"+-*/×÷^∠ ").find(last) == std::u16string_view::npos ? start : cursor;

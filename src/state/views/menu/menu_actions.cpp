@@ -128,6 +128,7 @@ bool applyDms(KeyContext& context, std::u16string_view) {
 bool applyTemplate(KeyContext& context, std::u16string_view name) {
   if (name == u"sigma") insertMathTemplate(context.state, kSumSymbol);
   if (name == u"pi") insertMathTemplate(context.state, kProductSymbol);
+  if (name == u"abs") insertAbs(context.state);
   return true;
 }
 

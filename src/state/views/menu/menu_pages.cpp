@@ -22,7 +22,7 @@ constexpr auto kMathItems = std::to_array<MenuItem>({
 });
 // "int(" and "iPart(" show the names a user knows and insert the engine's.
 constexpr auto kNumItems = std::to_array<MenuItem>({
-    {u"abs(", u"abs("},
+    {u"abs(", u"tmpl:abs"},
     {u"round(", u"round("},
     {u"iPart(", u"ipart("},
     {u"fPart(", u"fpart("},

@@ -120,6 +120,8 @@ TEST(MenuActions, ItemsInsertTheirTextsAndReturnToTheLine) {
       {u"2nd pi 2", u"angle("},
       {u"2nd pi 3", u"abs(▯)"},
       {u"2nd pi 3", u"abs(", classicModes()},
+      {u"math right 1", u"abs(▯)"},
+      {u"math right 1", u"abs(", classicModes()},
       {u"2nd pi 4", u"►r∠θ"},
       {u"2nd pi 5", u"►a+bi"},
       {u"2nd pi 6", u"conj("},
