@@ -46,6 +46,7 @@ int run(const std::vector<std::string_view>& arguments) {
   if (options.statePath) {
     store.emplace(QFile::decodeName(options.statePath->c_str()));
     controller.loadPersistedState(CalcPersistence(*store));
+    controller.attachStoreClearing([&store] { CalcPersistence(*store).clear(); });
   }
   controller.restoreModes(options.modes.appliedTo(controller.state().modes));
   const int exitCode = runMode(controller, options);

@@ -45,6 +45,13 @@ Json convertJson(const CalculatorState& state) {
   return {{"title", text(title)}, {"items", std::move(items)}, {"index", state.convert.index}};
 }
 
+Json opEditJson(const CalculatorState& state) {
+  return {{"text", text(state.opEdit.text)},
+          {"cursor", state.opEdit.cursor},
+          {"saved", state.opEdit.saved},
+          {"count", state.opCount}};
+}
+
 }  // namespace
 
 std::string stateToJson(const CalculatorController& controller) {
@@ -96,6 +103,9 @@ std::string stateToJson(const CalculatorController& controller) {
       {"screen", std::move(screen)},
       {"menu", menuJson(state)},
       {"convert", convertJson(state)},
+      {"modeMenu", {{"row", state.modeMenu.row}, {"column", state.modeMenu.column}}},
+      {"reset", {{"index", state.reset.index}}},
+      {"opEdit", opEditJson(state)},
   };
   return json.dump(2);
 }

@@ -6,9 +6,13 @@ PersistentSession::PersistentSession(CalculatorController& controller, KeyValueS
     : controller_(controller), persistence_(store) {
   controller_.loadPersistedState(persistence_);
   controller_.attachSaving(scheduler_, [this] { persistence_.save(controller_); });
+  controller_.attachStoreClearing([this] { persistence_.clear(); });
 }
 
-PersistentSession::~PersistentSession() { controller_.detachSaving(); }
+PersistentSession::~PersistentSession() {
+  controller_.attachStoreClearing(nullptr);
+  controller_.detachSaving();
+}
 
 bool PersistentSession::saveNow() {
   scheduler_.cancel();

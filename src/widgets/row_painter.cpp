@@ -187,14 +187,20 @@ class RowScreenPainter {
     }
   }
 
+  bool shownInverse(bool inverse, bool blinks) const {
+    return inverse && (!blinks || cursorVisible_);
+  }
+
   void paintRow(const Row& row, QRectF rect, double reservedRight) {
-    if (row.inverse) painter_.fillRect(rect, argb(layout::kInk));
+    const bool rowInverse = shownInverse(row.inverse, row.blinks);
+    if (rowInverse) painter_.fillRect(rect, argb(layout::kInk));
     std::vector<PlacedCell> cells;
     cells.reserve(row.cells.size());
     for (const Cell& cell : row.cells) {
       PlacedCell placed;
       placed.cell = &cell;
-      placed.style = roleStyle(cell.role, rect.height(), row.inverse != cell.inverse);
+      placed.style = roleStyle(cell.role, rect.height(),
+                               rowInverse != shownInverse(cell.inverse, cell.blinks));
       placed.line = lineOf(cell, placed.style);
       cells.push_back(std::move(placed));
     }
@@ -209,6 +215,8 @@ class RowScreenPainter {
     if (row.columns) {
       // Every row keeps the mark's narrow column, so that the columns line up under each other.
       placeInColumns(cells, rect.left(), rect.right() - markWidth_);
+    } else if (row.scrolls) {
+      placeScrolled(cells, rect.left(), right);
     } else {
       place(cells, CellAlign::left, rect.left());
       place(cells, CellAlign::right, rightStart);
@@ -222,13 +230,17 @@ class RowScreenPainter {
       if (row.columns) limit = placed.left + placed.width;
       const double textWidth = limit - placed.left - 2 * kCellPadding;
       if (textWidth <= 0) continue;
+      if (row.scrolls && (placed.left < rect.left() || placed.left + placed.width > right))
+        continue;
       const QRectF box(placed.left, rect.top(), std::min(placed.width, limit - placed.left),
                        rect.height());
       if (cell.blinkingCursor && cursorVisible_) {
         painter_.fillRect(box, argb(layout::kInk));
         continue;
       }
-      if (cell.inverse) painter_.fillRect(box, argb(row.inverse ? layout::kPaper : layout::kInk));
+      if (shownInverse(cell.inverse, cell.blinks)) {
+        painter_.fillRect(box, argb(rowInverse ? layout::kPaper : layout::kInk));
+      }
       const double baseline =
           rect.top() + (rect.height() - placed.extent.height()) / 2 + placed.extent.ascent;
       expressions.paint(painter_, placed.line, {placed.left + kCellPadding, baseline},
@@ -252,6 +264,24 @@ class RowScreenPainter {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       cells[i].left = left + width * static_cast<double>(i);
       cells[i].width = width;
+    }
+  }
+
+  // Placed from the left; when the cursor's cell (else the inverse one) would end beyond
+  // `right`, the row moves left by whole cells until it fits, so that no label is cut.
+  static void placeScrolled(std::vector<PlacedCell>& cells, double left, double right) {
+    place(cells, CellAlign::left, left);
+    const auto focus = std::ranges::find_if(
+        cells, [](const PlacedCell& placed) { return placed.cell->blinkingCursor; });
+    const auto shown =
+        focus != cells.end() ? focus : std::ranges::find_if(cells, [](const PlacedCell& placed) {
+          return placed.cell->inverse;
+        });
+    if (shown == cells.end()) return;
+    for (auto first = cells.begin(); first != shown; ++first) {
+      if (shown->left + shown->width <= right) break;
+      const double shift = first[1].left - first->left;
+      for (PlacedCell& placed : cells) placed.left -= shift;
     }
   }
 

@@ -1,4 +1,7 @@
 #include "display/screens/menu_screens.h"
+#include "display/screens/mode_screen.h"
+#include "display/screens/op_edit_screen.h"
+#include "display/screens/reset_screens.h"
 #include "display/screens/screen.h"
 
 namespace numeryx {
@@ -21,6 +24,14 @@ Screen buildScreen(const CalculatorState& state) {
       return menuScreen(state);
     case CalcView::convertSubMenu:
       return convertScreen(state);
+    case CalcView::modeMenu:
+      return modeScreen(state);
+    case CalcView::setOpEdit:
+      return opEditScreen(state);
+    case CalcView::resetMenu:
+      return resetScreen(state);
+    case CalcView::resetConfirm:
+      return resetConfirmScreen(state);
     case CalcView::dataEditor:
     case CalcView::statResults:
     case CalcView::exprEdit:
@@ -32,10 +43,6 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::distrResult:
     case CalcView::distrModeSelect:
     case CalcView::regSetup:
-    case CalcView::modeMenu:
-    case CalcView::setOpEdit:
-    case CalcView::resetMenu:
-    case CalcView::resetConfirm:
       return emptyRowScreen(state);
     case CalcView::off:
       return BlankScreen{};

@@ -35,6 +35,8 @@ struct Cell {
   // The mode grid's cursor: a solid block hiding the text while the blink phase is on; while it
   // is off the cell looks as it would without it.
   bool blinkingCursor = false;
+  // A blinking selection: inverse only while the blink phase is on.
+  bool blinks = false;
   CellAlign align = CellAlign::left;
   TextRole role = TextRole::normal;
 };
@@ -43,6 +45,10 @@ struct Row {
   std::vector<Cell> cells;  // none: an empty row
   bool inverse = false;     // across the full width
   bool columns = false;     // the cells share the width equally, each in its own column
+  bool blinks = false;      // inverse only while the blink phase is on
+  // A row of options that may be wider than the screen: it shows whole cells only, shifted
+  // left so that the cursor's cell (else the inverse one) stays in view.
+  bool scrolls = false;
 };
 
 // A heading across the full width, drawn inverse.

@@ -31,7 +31,7 @@ void CalculatorController::pressRaw(std::u16string_view key) {
 }
 
 void CalculatorController::routeKey(KeyHandler handler, std::u16string_view key) {
-  KeyContext context{state_, random_};
+  KeyContext context{state_, random_, [this] { forgetStoredState(); }};
   if (handler(context, key) == KeyResult::unhandled) handleShiftKey(state_, key);
   notifyListeners();
 }
@@ -66,6 +66,12 @@ void CalculatorController::notifyListeners() {
 void CalculatorController::attachSaving(SaveScheduler& scheduler, std::function<void()> save) {
   saveScheduler_ = &scheduler;
   save_ = std::move(save);
+}
+
+void CalculatorController::forgetStoredState() {
+  // A save already under way would write the old state back after the clearing.
+  if (saveScheduler_ != nullptr) saveScheduler_->cancel();
+  if (clearStore_) clearStore_();
 }
 
 void CalculatorController::detachSaving() {

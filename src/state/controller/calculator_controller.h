@@ -55,6 +55,9 @@ class CalculatorController {
   void attachSaving(SaveScheduler& scheduler, std::function<void()> save);
   // Before the scheduler goes away.
   void detachSaving();
+  // A reset calls `clear` to empty the store at once, after cancelling a pending save; the
+  // notification that follows saves the reset state as usual.
+  void attachStoreClearing(std::function<void()> clear) { clearStore_ = std::move(clear); }
   // While loading, notifications schedule no save.
   void setLoading(bool loading) { loading_ = loading; }
 
@@ -84,6 +87,7 @@ class CalculatorController {
  private:
   void routeKey(KeyHandler handler, std::u16string_view key);
   void callListeners();
+  void forgetStoredState();
 
   CalculatorState state_;
   RandomSource random_;
@@ -91,6 +95,7 @@ class CalculatorController {
   int nextListenerId_ = 1;
   SaveScheduler* saveScheduler_ = nullptr;
   std::function<void()> save_;
+  std::function<void()> clearStore_;
   bool loading_ = false;
 };
 

@@ -13,6 +13,9 @@
 #include "state/views/convert/convert_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
+#include "state/views/mode/mode_menu_state.h"
+#include "state/views/op/op_edit_state.h"
+#include "state/views/reset/reset_state.h"
 
 namespace numeryx {
 
@@ -41,6 +44,9 @@ struct CalculatorState {
   MainViewState main;
   MenuState menu;
   ConvertState convert;
+  ModeMenuState modeMenu;
+  ResetState reset;
+  OpEditState opEdit;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/random_source.h"
@@ -7,11 +8,13 @@
 
 namespace numeryx {
 
-// What a view's key handler works on: the state and the generator that the controller shares
-// with every engine it builds.
+// What a view's key handler works on: the state, the generator that the controller shares
+// with every engine it builds, and the way to the lasting store, which a reset empties at once
+// (empty without a store).
 struct KeyContext {
   CalculatorState& state;
   RandomSource& random;
+  std::function<void()> forgetStoredState = nullptr;
 };
 
 // Whether the view consumed its key or the keys common to all views are to see it.

@@ -6,6 +6,9 @@
 #include "state/views/convert/convert_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
+#include "state/views/mode/mode_menu.h"
+#include "state/views/op/op_editor.h"
+#include "state/views/reset/reset_menu.h"
 
 namespace numeryx {
 namespace {
@@ -39,11 +42,11 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::distrResult, ignoreKey},
     {CalcView::distrModeSelect, ignoreKey},
     {CalcView::regSetup, ignoreKey},
-    {CalcView::modeMenu, ignoreKey},
+    {CalcView::modeMenu, handleModeMenuKey},
     {CalcView::convertSubMenu, handleConvertSubMenuKey},
-    {CalcView::setOpEdit, ignoreKey},
-    {CalcView::resetMenu, ignoreKey},
-    {CalcView::resetConfirm, ignoreKey},
+    {CalcView::setOpEdit, handleOpEditKey},
+    {CalcView::resetMenu, handleResetMenuKey},
+    {CalcView::resetConfirm, handleResetConfirmKey},
     {CalcView::off, handleOffKey},
 });
 

@@ -111,7 +111,11 @@ TEST(BuildScreen, CurrentRowCarriesWhatItsDrawingNeeds) {
 TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
   for (std::size_t i = 0; i < kCalcViewNames.size(); ++i) {
     const auto view = static_cast<CalcView>(i);
-    if (view == CalcView::main || view == CalcView::off) continue;
+    if (view == CalcView::main || view == CalcView::off || view == CalcView::modeMenu ||
+        view == CalcView::setOpEdit || view == CalcView::resetMenu ||
+        view == CalcView::resetConfirm) {
+      continue;
+    }
     // The error screen belongs to the main view.
     const Screen screen = buildScreen(inView(failing(kSix, u"Syntax"), view));
     ASSERT_TRUE(std::holds_alternative<RowScreen>(screen)) << kCalcViewNames[i];

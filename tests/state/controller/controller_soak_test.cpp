@@ -14,6 +14,8 @@
 #include "state/text/template_parts.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/menu/menu_pages.h"
+#include "state/views/mode/mode_table.h"
+#include "state/views/op/op_editor.h"
 
 namespace numeryx {
 namespace {
@@ -36,6 +38,11 @@ std::vector<std::u16string> soakKeys() {
   return keys;
 }
 
+const std::set<CalcView> kReachableViews{
+    CalcView::main,     CalcView::off,       CalcView::menu,      CalcView::convertSubMenu,
+    CalcView::modeMenu, CalcView::setOpEdit, CalcView::resetMenu, CalcView::resetConfirm,
+};
+
 std::string describe(const CalculatorState& state, const std::u16string& key) {
   return "after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) + "' cursor " +
          std::to_string(state.cursor);
@@ -56,6 +63,29 @@ void expectIndicesWithinTheirPages(const CalculatorState& state, const std::u16s
     const auto items = static_cast<int>(conversionPage(*state.convert.menu).items.size());
     ASSERT_GE(state.convert.index, 0) << describe(state, key);
     ASSERT_LT(state.convert.index, items) << describe(state, key);
+  }
+}
+
+// The mode grid's cursor stands on an option, the reset highlight on an answer, the operation
+// editor's cursor within a text that grows past its limit by one piece at most (no key sends
+// more than 16 characters).
+void expectCursorsWithinTheirViews(const CalculatorState& state, const std::u16string& key) {
+  if (state.view == CalcView::modeMenu) {
+    ASSERT_GE(state.modeMenu.row, 0) << describe(state, key);
+    ASSERT_LT(state.modeMenu.row, kModeRowCount) << describe(state, key);
+    ASSERT_GE(state.modeMenu.column, 0) << describe(state, key);
+    ASSERT_LT(state.modeMenu.column, static_cast<int>(modeRowOptions(state.modeMenu.row).size()))
+        << describe(state, key);
+  }
+  if (state.view == CalcView::resetMenu) {
+    ASSERT_TRUE(state.reset.index == 0 || state.reset.index == 1) << describe(state, key);
+  }
+  if (state.view == CalcView::setOpEdit) {
+    ASSERT_GE(state.opEdit.cursor, 0) << describe(state, key);
+    ASSERT_LE(state.opEdit.cursor, static_cast<int>(state.opEdit.text.size()))
+        << describe(state, key);
+    ASSERT_LT(state.opEdit.text.size(), static_cast<std::size_t>(kOpTextLimit + 16))
+        << describe(state, key);
   }
 }
 
@@ -90,20 +120,21 @@ void soak(DisplayMode displayMode, unsigned seed, int count,
     const int historySize = static_cast<int>(state.history.size());
     ASSERT_GE(state.cursor, 0) << describe(state, key);
     ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
-    ASSERT_TRUE(state.view == CalcView::main || state.view == CalcView::off ||
-                state.view == CalcView::menu || state.view == CalcView::convertSubMenu);
+    ASSERT_TRUE(kReachableViews.contains(state.view)) << describe(state, key);
     expectIndicesWithinTheirPages(state, key);
+    expectCursorsWithinTheirViews(state, key);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
     ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
     ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
-    if (wellFormed) {
+    // The mode grid may switch to the classic mode, whose line is plain text.
+    if (wellFormed && state.modes.displayMode == DisplayMode::folio) {
       ASSERT_TRUE(isWellFormedLine(state.input)) << describe(state, key);
     }
   }
   // Random keys only test the views they reach.
-  for (CalcView view : {CalcView::menu, CalcView::convertSubMenu, CalcView::off}) {
+  for (CalcView view : kReachableViews) {
     EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }

@@ -312,3 +312,33 @@ TEST_F(ControllerTest, AFailingLoadReachesTheCallerAndSavingResumes) {
 
 }  // namespace
 }  // namespace numeryx
+
+namespace numeryx {
+namespace {
+
+// The old state must not come back after a restart, whenever the window closes: the store is
+// empty at once, and the pending save of the old state never runs.
+TEST_F(PersistenceTest, ResetEmptiesTheStoreAtOnceAndSavesOnlyTheResetState) {
+  restorePersistedSample(controller);
+  ManualSaveScheduler scheduler;
+  controller.attachSaving(scheduler, [&] { persistence.save(controller); });
+  controller.attachStoreClearing([&] { persistence.clear(); });
+  persistence.save(controller);
+  keys(u"7 enter 2nd 0 2");
+
+  keys(u"enter");
+  EXPECT_EQ(state().view, CalcView::resetConfirm);
+  EXPECT_TRUE(store.values.empty());
+
+  scheduler.advance(std::chrono::milliseconds(400));
+  CalculatorController reloaded;
+  reloaded.loadPersistedState(persistence);
+  EXPECT_TRUE(reloaded.state().history.empty());
+  EXPECT_EQ(reloaded.state().vars.find(u"x"), 0);
+  EXPECT_EQ(reloaded.state().storedOp, u"");
+  EXPECT_EQ(reloaded.state().dataLists[0].size(), 0U);
+  EXPECT_EQ(reloaded.state().modes, state().modes);
+}
+
+}  // namespace
+}  // namespace numeryx

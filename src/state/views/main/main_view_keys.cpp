@@ -13,9 +13,26 @@
 #include "state/views/main/storing.h"
 #include "state/views/main/templates.h"
 #include "state/views/menu/menu_keys.h"
+#include "state/views/mode/mode_menu.h"
+#include "state/views/op/op_editor.h"
+#include "state/views/op/op_run.h"
+#include "state/views/reset/reset_menu.h"
 
 namespace numeryx {
 namespace {
+
+void openOtherView(KeyContext& context, std::u16string_view key) {
+  if (openMenuForKey(context.state, key)) return;
+  if (key == u"mode") {
+    openModeMenu(context.state);
+  } else if (key == u"reset") {
+    openResetMenu(context.state);
+  } else if (key == u"setop") {
+    openOpEditor(context.state);
+  } else if (key == u"op") {
+    runStoredOp(context);
+  }
+}
 
 void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
   CalculatorState& state = context.state;
@@ -122,7 +139,7 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
       cycleVariable(state);
       break;
     case MainKey::otherView:
-      openMenuForKey(state, entry.id);
+      openOtherView(context, entry.id);
       break;
   }
 }

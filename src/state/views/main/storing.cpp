@@ -41,13 +41,11 @@ void abortStoMode(CalculatorState& state) {
 void commitStoMode(KeyContext& context) {
   CalculatorState& state = context.state;
   if (!state.main.stoTarget) {
+    // Without a target nothing is stored, but the line typed before STO stays to be used.
+    abortStoMode(state);
     state.errorMessage.emplace(u"Syntax");
     state.result = kFailedResult;
-    state.main.stoActive = false;
     state.main.stoPending = false;
-    state.input.clear();
-    state.cursor = 0;
-    state.main.exitedExp = false;
     return;
   }
   const std::size_t arrow = state.input.rfind(kArrow);

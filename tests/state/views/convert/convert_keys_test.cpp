@@ -32,7 +32,7 @@ TEST(ConvertKeys, TwoColumnsMoveWithinTheirRows) {
       {keysIn(kEnglishMetric, u"down down down down down down down down down right"),
        CalcView::convertSubMenu, 17},
       {keysIn(kTemperature, u"down down down"), CalcView::convertSubMenu, 2},
-      {keysIn(kEnglishMetric, u"3 mode 9 sin"), CalcView::main, 4},
+      {keysIn(kEnglishMetric, u"3 9 sin"), CalcView::main, 4},
       {keysIn(kTemperature, u"3"), CalcView::convertSubMenu, 0},        // two rows in view
       {keysIn(kEnglishMetric, u"2nd 1"), CalcView::convertSubMenu, 0},  // 2nd 1 is no digit
       {keysIn(kEnglishMetric, u"quit"), CalcView::main, 0},

@@ -256,12 +256,13 @@ TEST_F(ControllerTest, ClearInStoModeRestoresTheLine) {
   EXPECT_TRUE(state().main.stoPending);
 }
 
-TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxError) {
-  line(u"12");
+TEST_F(ControllerTest, EnterWithoutTargetIsASyntaxErrorThatKeepsTheLine) {
+  line(u"12+3", 2);
   keys(u"sto enter");
   EXPECT_EQ(state().errorMessage, u"Syntax");
   EXPECT_EQ(state().result, u"Fehler");
-  EXPECT_EQ(state().input, u"");
+  EXPECT_EQ(state().input, u"12+3");
+  EXPECT_EQ(state().cursor, 2);
   EXPECT_FALSE(state().main.stoActive);
   EXPECT_FALSE(state().main.stoPending);
 }
