@@ -36,6 +36,14 @@ expect_line "$(state_lines)" '"angle": "rad"' "after the failed evaluation"
 "$cli" --state "$state" --angle grad --keys "" >/dev/null
 expect_line "$(state_lines)" '"angle": "grad"' "after --angle grad"
 
+# A reset forgets every stored entry: the next run starts from the reset state, with the
+# modes kept.
+"$cli" --state "$state" --keys "7 sto raw:varcycle enter 2nd 0 2 enter" >/dev/null
+lines=$(state_lines)
+expect_line "$lines" '"history": []' "after the reset"
+expect_line "$lines" '"x": 0.0' "after the reset"
+expect_line "$lines" '"angle": "grad"' "after the reset"
+
 # A state that cannot be written is an error, not a silent loss.
 touch "$folder/file"
 errors=$("$cli" --state "$folder/file/state.ini" --keys "1" 2>&1 >/dev/null)
