@@ -3,7 +3,8 @@
 // twice the pixel ratio, timed apart. One iteration is one frame; the session's frames are taken
 // in turn. The one frame that shows the error screen is left out. Beside it, the menu screens
 // along a walk through every list menu and a conversion sub-menu, built, laid out and painted
-// in one go.
+// in one go, and the same for the mode grid (every row, the FLOAT row scrolled to its end),
+// the reset question and confirmation and the operation editor.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -49,6 +50,14 @@ const char16_t* const kMenuWalk[] = {
     u"clear 2nd pi down down down down down down down",
     u"clear 2nd ncr down clear 2nd sto up up clear clearvar down",
     u"clear 2nd 8 down 1 right down down down down down down down down left up up",
+};
+
+// Every row of the mode grid, the reset question and its confirmation, the operation editor
+// while typing and its confirmation.
+const char16_t* const kModeResetOpWalk[] = {
+    u"mode down down left left right down down down up up up up up",
+    u"clear 2nd 0 2 1 2 enter",
+    u"5 2nd * * 1 . 0 5 left left + sin 3 0 ) right right enter",
 };
 
 // The states after each key of `lines` that the screen of `Kind` shows.
@@ -121,8 +130,8 @@ void paintPerFrame(benchmark::State& state) {
 }
 BENCHMARK(paintPerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
-void menuScreenPerFrame(benchmark::State& state) {
-  const std::vector<CalculatorState> frames = framesOf<RowScreen>(kMenuWalk);
+void rowScreensPerFrame(benchmark::State& state, std::span<const char16_t* const> walk) {
+  const std::vector<CalculatorState> frames = framesOf<RowScreen>(walk);
   Canvas canvas;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -134,7 +143,16 @@ void menuScreenPerFrame(benchmark::State& state) {
   }
   state.counters["frames"] = static_cast<double>(frames.size());
 }
+void menuScreenPerFrame(benchmark::State& state) { rowScreensPerFrame(state, kMenuWalk); }
 BENCHMARK(menuScreenPerFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void modeResetOpScreenPerFrame(benchmark::State& state) {
+  rowScreensPerFrame(state, kModeResetOpWalk);
+}
+BENCHMARK(modeResetOpScreenPerFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
