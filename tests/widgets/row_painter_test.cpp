@@ -137,6 +137,26 @@ class RowPainterTest : public QObject {
     QVERIFY(cursorCell > 0.05 && cursorCell < 0.6);
   }
 
+  // Eleven options wider than the screen: the row moves left by whole cells until the cursor's
+  // cell, the last one, is in view as its solid block.
+  void aScrollingRowKeepsTheCursorCellInView() {
+    Row options;
+    options.scrolls = true;
+    for (int i = 0; i < 10; ++i) options.cells.push_back(cell(u"OPTION"));
+    Cell last = cell(u"LAST");
+    last.blinkingCursor = true;
+    options.cells.push_back(last);
+    RowScreen screen;
+    screen.rows = {options};
+    const QImage image = render(screen, true);
+    const QRectF band(0, 80, kArea.width(), 40);
+    QVERIFY2(longestInkRun(image, band) > 30 * kPixelRatio,
+             qPrintable(QString::number(longestInkRun(image, band))));
+    options.scrolls = false;
+    screen.rows = {options};
+    QVERIFY(longestInkRun(render(screen, true), band) < 30 * kPixelRatio);
+  }
+
   void expressionCellsStackFractions() {
     const QImage stacked = render(sample(DisplayMode::folio), true);
     const QImage flat = render(sample(DisplayMode::classic), true);
