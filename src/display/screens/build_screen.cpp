@@ -1,5 +1,6 @@
 #include "display/screens/menu_screens.h"
 #include "display/screens/screen.h"
+#include "display/screens/stat_screens.h"
 
 namespace numeryx {
 namespace {
@@ -22,7 +23,12 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::convertSubMenu:
       return convertScreen(state);
     case CalcView::dataEditor:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return dataEditorScreen(state);
     case CalcView::statResults:
+      return statResultsScreen(state);
+    case CalcView::regSetup:
+      return regSetupScreen(state);
     case CalcView::exprEdit:
     case CalcView::exprPrompt:
     case CalcView::tableEditFn:
@@ -31,7 +37,6 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::distrForm:
     case CalcView::distrResult:
     case CalcView::distrModeSelect:
-    case CalcView::regSetup:
     case CalcView::modeMenu:
     case CalcView::setOpEdit:
     case CalcView::resetMenu:

@@ -11,8 +11,10 @@
 #include "state/controller/controller_types.h"
 #include "state/format/modes.h"
 #include "state/views/convert/convert_state.h"
+#include "state/views/data/data_editor_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
+#include "state/views/stat/stat_state.h"
 
 namespace numeryx {
 
@@ -41,6 +43,8 @@ struct CalculatorState {
   MainViewState main;
   MenuState menu;
   ConvertState convert;
+  DataEditorState dataEditor;
+  StatState stat;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

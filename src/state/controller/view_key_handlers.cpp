@@ -4,8 +4,11 @@
 #include <cstddef>
 
 #include "state/views/convert/convert_keys.h"
+#include "state/views/data/data_editor_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
+#include "state/views/stat/reg_setup_keys.h"
+#include "state/views/stat/stat_results_keys.h"
 
 namespace numeryx {
 namespace {
@@ -28,8 +31,8 @@ struct ViewKeyHandler {
 constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::main, handleMainKey},
     {CalcView::menu, handleMenuKey},
-    {CalcView::dataEditor, ignoreKey},
-    {CalcView::statResults, ignoreKey},
+    {CalcView::dataEditor, handleDataEditorKey},
+    {CalcView::statResults, handleStatResultsKey},
     {CalcView::exprEdit, ignoreKey},
     {CalcView::exprPrompt, ignoreKey},
     {CalcView::tableEditFn, ignoreKey},
@@ -38,7 +41,7 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::distrForm, ignoreKey},
     {CalcView::distrResult, ignoreKey},
     {CalcView::distrModeSelect, ignoreKey},
-    {CalcView::regSetup, ignoreKey},
+    {CalcView::regSetup, handleRegSetupKey},
     {CalcView::modeMenu, ignoreKey},
     {CalcView::convertSubMenu, handleConvertSubMenuKey},
     {CalcView::setOpEdit, ignoreKey},

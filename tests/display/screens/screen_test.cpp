@@ -111,7 +111,10 @@ TEST(BuildScreen, CurrentRowCarriesWhatItsDrawingNeeds) {
 TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
   for (std::size_t i = 0; i < kCalcViewNames.size(); ++i) {
     const auto view = static_cast<CalcView>(i);
-    if (view == CalcView::main || view == CalcView::off) continue;
+    if (view == CalcView::main || view == CalcView::off || view == CalcView::dataEditor ||
+        view == CalcView::regSetup || view == CalcView::statResults) {
+      continue;
+    }
     // The error screen belongs to the main view.
     const Screen screen = buildScreen(inView(failing(kSix, u"Syntax"), view));
     ASSERT_TRUE(std::holds_alternative<RowScreen>(screen)) << kCalcViewNames[i];

@@ -2,6 +2,7 @@
 
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
+#include "state/views/data/data_editor_keys.h"
 #include "state/views/main/cursor_moves.h"
 #include "state/views/main/cycling_keys.h"
 #include "state/views/main/deletion.h"
@@ -122,7 +123,11 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
       cycleVariable(state);
       break;
     case MainKey::otherView:
-      openMenuForKey(state, entry.id);
+      if (entry.id == u"data") {
+        openDataEditor(state);
+      } else {
+        openMenuForKey(state, entry.id);
+      }
       break;
   }
 }
