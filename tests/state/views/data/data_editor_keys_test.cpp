@@ -207,3 +207,54 @@ TEST(DataEditorKeys, ParsesOnlyPlainDecimals) {
 
 }  // namespace
 }  // namespace numeryx
+
+namespace numeryx {
+namespace {
+
+CalculatorState pasted(CalculatorState start, std::u16string_view text) {
+  CalculatorController controller(std::move(start), 42);
+  controller.pasteData(text);
+  return controller.state();
+}
+
+TEST(DataPaste, AColumnGoesInAtTheCursorAndStopsAtTheFirstBadValue) {
+  struct Case {
+    const char* name;
+    DataLists lists;
+    int row;
+    std::u16string_view text;
+    std::vector<double> expected;
+    int expectedRow;
+    std::optional<std::u16string_view> error = std::nullopt;
+  };
+  std::vector<double> fortyOne;
+  for (int i = 0; i < kDataListLimit - 1; ++i) fortyOne.push_back(i);
+  std::vector<double> fortyOnePlus = fortyOne;
+  fortyOnePlus.push_back(5);
+  const Case cases[] = {
+      {"lines, tabs, blanks and semicolons", {}, 0, u"1\n2\t3 4;5\r\n", {1, 2, 3, 4, 5}, 5},
+      {"a decimal comma", {}, 0, u"3,25\n-0,5", {3.25, -0.5}, 2},
+      {"both marks are no number", {}, 0, u"2\n1,234.5\n7", {2}, 1, u"Ungueltige Zahl"},
+      {"text stops it there", {}, 0, u"1\nabc\n3", {1}, 1, u"Ungueltige Zahl"},
+      {"nothing in the list is lost", {{{1, 2}, {}, {}}}, 1, u"8 9", {1, 8, 9, 2}, 3},
+      {"the list limit holds",
+       {{fortyOne, {}, {}}},
+       kDataListLimit - 1,
+       u"5\n6\n7",
+       fortyOnePlus,
+       kDataListLimit,
+       u"Liste voll (max. 42)"},
+  };
+  for (const Case& c : cases) {
+    const CalculatorState state = pasted(inEditor(c.lists, 0, c.row), c.text);
+    EXPECT_EQ(state.dataLists[0], c.expected) << c.name;
+    EXPECT_EQ(state.dataEditor.row, c.expectedRow) << c.name;
+    EXPECT_EQ(state.errorMessage, c.error ? std::optional<std::u16string>(*c.error) : std::nullopt)
+        << c.name;
+  }
+  EXPECT_EQ(pasted(CalculatorState{}, u"1 2").dataLists[0], std::vector<double>{})
+      << "only the data editor takes a paste";
+}
+
+}  // namespace
+}  // namespace numeryx
