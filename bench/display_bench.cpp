@@ -3,7 +3,7 @@
 // twice the pixel ratio, timed apart. One iteration is one frame; the session's frames are taken
 // in turn. The one frame that shows the error screen is left out. Beside it, the menu screens
 // along a walk through every list menu and a conversion sub-menu, built, laid out and painted
-// in one go.
+// in one go, and a regression run from its key to the painted results.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -135,6 +135,34 @@ void menuScreenPerFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
 }
 BENCHMARK(menuScreenPerFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// CubicReg over 42 typed pairs, from the enter on CALC to the painted results screen.
+void cubicRegToPaintedResults(benchmark::State& state) {
+  CalculatorState start;
+  for (int i = 0; i < 42; ++i) {
+    start.dataLists[0].push_back(i * 0.5);
+    start.dataLists[1].push_back(0.1 * i * i * i - i + 3 + (i % 3) * 0.01);
+  }
+  CalculatorController opening(start, 1);
+  for (const char16_t* key : {u"2nd", u"data", u"8", u"down", u"down", u"down", u"down"}) {
+    opening.press(key);
+  }
+  const CalculatorState onCalc = opening.state();
+  Canvas canvas;
+  for (auto _ : state) {
+    CalculatorController controller(onCalc, 1);
+    controller.press(u"enter");
+    const Screen screen = buildScreen(controller.state());
+    canvas.image.fill(argb(layout::kPaper));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintRowScreen(painter, kArea, std::get<RowScreen>(screen), true, *canvas.fonts);
+  }
+}
+BENCHMARK(cubicRegToPaintedResults)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
