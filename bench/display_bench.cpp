@@ -4,7 +4,8 @@
 // in turn. The one frame that shows the error screen is left out. Beside it, the menu screens
 // along a walk through every list menu and a conversion sub-menu, built, laid out and painted
 // in one go, and the same for the mode grid (every row, the FLOAT row scrolled to its end),
-// the reset question and confirmation and the operation editor.
+// the reset question and confirmation and the operation editor; and a regression run from its
+// key to the painted results.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -153,6 +154,34 @@ void modeResetOpScreenPerFrame(benchmark::State& state) {
   rowScreensPerFrame(state, kModeResetOpWalk);
 }
 BENCHMARK(modeResetOpScreenPerFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// CubicReg over 42 typed pairs, from the enter on CALC to the painted results screen.
+void cubicRegToPaintedResults(benchmark::State& state) {
+  CalculatorState start;
+  for (int i = 0; i < 42; ++i) {
+    start.dataLists[0].push_back(i * 0.5);
+    start.dataLists[1].push_back(0.1 * i * i * i - i + 3 + (i % 3) * 0.01);
+  }
+  CalculatorController opening(start, 1);
+  for (const char16_t* key : {u"2nd", u"data", u"8", u"down", u"down", u"down", u"down"}) {
+    opening.press(key);
+  }
+  const CalculatorState onCalc = opening.state();
+  Canvas canvas;
+  for (auto _ : state) {
+    CalculatorController controller(onCalc, 1);
+    controller.press(u"enter");
+    const Screen screen = buildScreen(controller.state());
+    canvas.image.fill(argb(layout::kPaper));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintRowScreen(painter, kArea, std::get<RowScreen>(screen), true, *canvas.fonts);
+  }
+}
+BENCHMARK(cubicRegToPaintedResults)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

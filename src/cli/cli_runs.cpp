@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\n\r\f\v";
 constexpr std::string_view kRawPrefix = "raw:";
+constexpr std::string_view kPastePrefix = "paste:";
 
 // Messages break lines on the display; one output line keeps them as "\n".
 std::string escapedLineBreaks(const std::u16string& message) {
@@ -44,6 +45,8 @@ int runKeys(CalculatorController& controller, std::string_view keys, std::ostrea
     const std::string_view token = keys.substr(start, end - start);
     if (token.starts_with(kRawPrefix)) {
       controller.pressRaw(fromUtf8(token.substr(kRawPrefix.size())));
+    } else if (token.starts_with(kPastePrefix)) {
+      controller.pasteData(fromUtf8(token.substr(kPastePrefix.size())));
     } else {
       controller.press(fromUtf8(token));
     }

@@ -1,5 +1,6 @@
 #include "cli/state_json.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "display/screens/screen.h"
@@ -50,6 +51,34 @@ Json opEditJson(const CalculatorState& state) {
           {"cursor", state.opEdit.cursor},
           {"saved", state.opEdit.saved},
           {"count", state.opCount}};
+}
+
+Json dataEditorJson(const CalculatorState& state) {
+  const DataEditorState& editor = state.dataEditor;
+  return {{"list", editor.list},
+          {"row", editor.row},
+          {"buffer", text(editor.buffer)},
+          {"bufferLoaded", editor.bufferLoaded}};
+}
+
+Json statJson(const CalculatorState& state) {
+  constexpr auto kSetupRowNames =
+      std::to_array<std::string_view>({"xData", "yData", "freq", "regEq", "calc"});
+  const StatState& stat = state.stat;
+  Json rows = Json::array();
+  if (stat.lastResult) {
+    for (const StatResultRow& row : stat.lastResult->rows) {
+      rows.push_back({{"label", text(row.label)}, {"value", text(row.value)}});
+    }
+  }
+  return {{"kind", text(stat.kind)},
+          {"setupRow", name(kSetupRowNames[static_cast<std::size_t>(stat.setupRow)])},
+          {"xList", stat.xList},
+          {"yList", stat.yList},
+          {"freqList", stat.freqList},
+          {"regEqTarget", stat.regEqTarget},
+          {"results", std::move(rows)},
+          {"resultsRow", stat.resultsRow}};
 }
 
 }  // namespace
@@ -106,6 +135,8 @@ std::string stateToJson(const CalculatorController& controller) {
       {"modeMenu", {{"row", state.modeMenu.row}, {"column", state.modeMenu.column}}},
       {"reset", {{"index", state.reset.index}}},
       {"opEdit", opEditJson(state)},
+      {"dataEditor", dataEditorJson(state)},
+      {"stat", statJson(state)},
   };
   return json.dump(2);
 }

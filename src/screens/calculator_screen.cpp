@@ -191,7 +191,12 @@ void CalculatorScreen::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
-    typeText(QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    if (controller_.state().view == CalcView::dataEditor) {
+      controller_.pasteData(text.toStdU16String());
+    } else {
+      typeText(text);
+    }
     return;
   }
   constexpr auto kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

@@ -36,6 +36,7 @@ class KeyboardClipboardTest : public QObject {
   void keyboardLightsTheKey();
   void copyPutsTheNewestResult();
   void pasteTypesTheKeysItKnows();
+  void pasteInTheDataEditorFillsTheList();
 };
 
 void KeyboardClipboardTest::keysActAsTaps_data() {
@@ -160,6 +161,15 @@ void KeyboardClipboardTest::pasteTypesTheKeysItKnows() {
   QGuiApplication::clipboard()->setText(QString(100000, u'7'));
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(f.sink.calls.size(), CalculatorScreen::kMaxPasteLength);
+}
+
+void KeyboardClipboardTest::pasteInTheDataEditorFillsTheList() {
+  Fixture f;
+  QVERIFY(replayKey(f.screen, QStringLiteral("data")));
+  QGuiApplication::clipboard()->setText(QStringLiteral("1,5\n2\t4\n"));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.controller.state().dataLists[0], (std::vector<double>{1.5, 2, 4}));
+  QCOMPARE(f.controller.state().dataEditor.row, 3);
 }
 
 }  // namespace numeryx

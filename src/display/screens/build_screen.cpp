@@ -3,6 +3,7 @@
 #include "display/screens/op_edit_screen.h"
 #include "display/screens/reset_screens.h"
 #include "display/screens/screen.h"
+#include "display/screens/stat_screens.h"
 
 namespace numeryx {
 namespace {
@@ -33,7 +34,12 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::resetConfirm:
       return resetConfirmScreen(state);
     case CalcView::dataEditor:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return dataEditorScreen(state);
     case CalcView::statResults:
+      return statResultsScreen(state);
+    case CalcView::regSetup:
+      return regSetupScreen(state);
     case CalcView::exprEdit:
     case CalcView::exprPrompt:
     case CalcView::tableEditFn:
@@ -42,7 +48,6 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::distrForm:
     case CalcView::distrResult:
     case CalcView::distrModeSelect:
-    case CalcView::regSetup:
       return emptyRowScreen(state);
     case CalcView::off:
       return BlankScreen{};

@@ -4,6 +4,7 @@
 
 #include "state/controller/common_keys.h"
 #include "state/controller/view_key_handlers.h"
+#include "state/views/data/data_paste.h"
 #include "state/views/main/main_view_keys.h"
 
 namespace numeryx {
@@ -33,6 +34,13 @@ void CalculatorController::pressRaw(std::u16string_view key) {
 void CalculatorController::routeKey(KeyHandler handler, std::u16string_view key) {
   KeyContext context{state_, random_, [this] { forgetStoredState(); }};
   if (handler(context, key) == KeyResult::unhandled) handleShiftKey(state_, key);
+  notifyListeners();
+}
+
+void CalculatorController::pasteData(std::u16string_view text) {
+  if (state_.view != CalcView::dataEditor) return;
+  state_.errorMessage.reset();
+  pasteDataColumn(state_, text);
   notifyListeners();
 }
 

@@ -45,6 +45,8 @@ class CalculatorController {
   // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store.
   void pressRaw(std::u16string_view key);
   void clearShift();
+  // A column of numbers pasted into the data editor; nothing in the other views.
+  void pasteData(std::u16string_view text);
 
   int addListener(std::function<void()> listener);
   void removeListener(int id);

@@ -11,11 +11,13 @@
 #include "state/controller/controller_types.h"
 #include "state/format/modes.h"
 #include "state/views/convert/convert_state.h"
+#include "state/views/data/data_editor_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
 #include "state/views/mode/mode_menu_state.h"
 #include "state/views/op/op_edit_state.h"
 #include "state/views/reset/reset_state.h"
+#include "state/views/stat/stat_state.h"
 
 namespace numeryx {
 
@@ -47,6 +49,8 @@ struct CalculatorState {
   ModeMenuState modeMenu;
   ResetState reset;
   OpEditState opEdit;
+  DataEditorState dataEditor;
+  StatState stat;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

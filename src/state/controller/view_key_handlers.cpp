@@ -4,11 +4,14 @@
 #include <cstddef>
 
 #include "state/views/convert/convert_keys.h"
+#include "state/views/data/data_editor_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/mode/mode_menu.h"
 #include "state/views/op/op_editor.h"
 #include "state/views/reset/reset_menu.h"
+#include "state/views/stat/reg_setup_keys.h"
+#include "state/views/stat/stat_results_keys.h"
 
 namespace numeryx {
 namespace {
@@ -31,8 +34,8 @@ struct ViewKeyHandler {
 constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::main, handleMainKey},
     {CalcView::menu, handleMenuKey},
-    {CalcView::dataEditor, ignoreKey},
-    {CalcView::statResults, ignoreKey},
+    {CalcView::dataEditor, handleDataEditorKey},
+    {CalcView::statResults, handleStatResultsKey},
     {CalcView::exprEdit, ignoreKey},
     {CalcView::exprPrompt, ignoreKey},
     {CalcView::tableEditFn, ignoreKey},
@@ -41,7 +44,7 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::distrForm, ignoreKey},
     {CalcView::distrResult, ignoreKey},
     {CalcView::distrModeSelect, ignoreKey},
-    {CalcView::regSetup, ignoreKey},
+    {CalcView::regSetup, handleRegSetupKey},
     {CalcView::modeMenu, handleModeMenuKey},
     {CalcView::convertSubMenu, handleConvertSubMenuKey},
     {CalcView::setOpEdit, handleOpEditKey},

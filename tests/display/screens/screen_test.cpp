@@ -113,7 +113,8 @@ TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
     const auto view = static_cast<CalcView>(i);
     if (view == CalcView::main || view == CalcView::off || view == CalcView::modeMenu ||
         view == CalcView::setOpEdit || view == CalcView::resetMenu ||
-        view == CalcView::resetConfirm) {
+        view == CalcView::resetConfirm || view == CalcView::dataEditor ||
+        view == CalcView::regSetup || view == CalcView::statResults) {
       continue;
     }
     // The error screen belongs to the main view.

@@ -13,6 +13,7 @@
 #include "state/controller/key_table.h"
 #include "state/text/template_parts.h"
 #include "state/views/convert/conversion_menus.h"
+#include "state/views/data/data_editor_keys.h"
 #include "state/views/menu/menu_pages.h"
 #include "state/views/mode/mode_table.h"
 #include "state/views/op/op_editor.h"
@@ -39,8 +40,9 @@ std::vector<std::u16string> soakKeys() {
 }
 
 const std::set<CalcView> kReachableViews{
-    CalcView::main,     CalcView::off,       CalcView::menu,      CalcView::convertSubMenu,
-    CalcView::modeMenu, CalcView::setOpEdit, CalcView::resetMenu, CalcView::resetConfirm,
+    CalcView::main,       CalcView::off,       CalcView::menu,        CalcView::convertSubMenu,
+    CalcView::modeMenu,   CalcView::setOpEdit, CalcView::resetMenu,   CalcView::resetConfirm,
+    CalcView::dataEditor, CalcView::regSetup,  CalcView::statResults,
 };
 
 std::string describe(const CalculatorState& state, const std::u16string& key) {
@@ -89,6 +91,25 @@ void expectCursorsWithinTheirViews(const CalculatorState& state, const std::u16s
   }
 }
 
+void expectStatisticsWithinBounds(const CalculatorState& state, const std::u16string& key) {
+  const DataEditorState& editor = state.dataEditor;
+  ASSERT_GE(editor.list, 0) << describe(state, key);
+  ASSERT_LE(editor.list, 2) << describe(state, key);
+  const auto length = static_cast<int>(state.dataLists[editor.list].size());
+  ASSERT_GE(editor.row, 0) << describe(state, key);
+  ASSERT_LE(editor.row, length) << describe(state, key);
+  for (const auto& list : state.dataLists) {
+    ASSERT_LE(static_cast<int>(list.size()), kDataListLimit) << describe(state, key);
+  }
+  ASSERT_NE(state.stat.xList, state.stat.yList) << describe(state, key);
+  if (state.view == CalcView::statResults) {
+    ASSERT_TRUE(state.stat.lastResult) << describe(state, key);
+    ASSERT_GE(state.stat.resultsRow, 0) << describe(state, key);
+    ASSERT_LT(state.stat.resultsRow, static_cast<int>(state.stat.resultValues.size()))
+        << describe(state, key);
+  }
+}
+
 // With only the keypad's keys, the line stays well formed after every key: each template
 // opening has its separators and its closing, in order.
 void soak(DisplayMode displayMode, unsigned seed, int count,
@@ -123,6 +144,7 @@ void soak(DisplayMode displayMode, unsigned seed, int count,
     ASSERT_TRUE(kReachableViews.contains(state.view)) << describe(state, key);
     expectIndicesWithinTheirPages(state, key);
     expectCursorsWithinTheirViews(state, key);
+    expectStatisticsWithinBounds(state, key);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
@@ -135,6 +157,8 @@ void soak(DisplayMode displayMode, unsigned seed, int count,
   }
   // Random keys only test the views they reach.
   for (CalcView view : kReachableViews) {
+    // Random keys do not find the way through a whole statistics run to its results.
+    if (view == CalcView::statResults) continue;
     EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }

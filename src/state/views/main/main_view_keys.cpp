@@ -2,6 +2,7 @@
 
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
+#include "state/views/data/data_editor_keys.h"
 #include "state/views/main/cursor_moves.h"
 #include "state/views/main/cycling_keys.h"
 #include "state/views/main/deletion.h"
@@ -23,7 +24,9 @@ namespace {
 
 void openOtherView(KeyContext& context, std::u16string_view key) {
   if (openMenuForKey(context.state, key)) return;
-  if (key == u"mode") {
+  if (key == u"data") {
+    openDataEditor(context.state);
+  } else if (key == u"mode") {
     openModeMenu(context.state);
   } else if (key == u"reset") {
     openResetMenu(context.state);

@@ -13,6 +13,7 @@
 #include "state/views/main/line_editing.h"
 #include "state/views/main/templates.h"
 #include "state/views/menu/direct_commands.h"
+#include "state/views/stat/stat_menu.h"
 
 namespace numeryx {
 namespace {
@@ -148,6 +149,7 @@ constexpr auto kActionRules = std::to_array<ActionRule>({
     {kConstActionPrefix, applyConstant},
     {u"clearvar:", applyClearVariables},
     {u"convert:", applyConvertAction},
+    {u"stat:", applyStatAction},
     {u"cx:", applyComplex},
     {u"basen:", applyBaseN},
     {u"►Pfactor", applyPfactor},

@@ -25,6 +25,7 @@ constexpr auto kMenuKeys = std::to_array<MenuKey>({
     {u"convert", MenuId::convert},
     {u"recall", MenuId::recall},
     {u"clearvar", MenuId::clearVar},
+    {u"statdistr", MenuId::statReg},
 });
 
 int wrapped(int index, int count) { return ((index % count) + count) % count; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/constants.h"
 #include "state/format/number_format.h"
@@ -150,6 +151,36 @@ std::span<const MenuPage> constantsPages() {
   return tables.pages;
 }
 
+constexpr auto kStatRegItems = std::to_array<MenuItem>({
+    {u"StatVars", u"stat:vars"},
+    {u"1-Var Stats", u"stat:1var"},
+    {u"2-Var Stats", u"stat:2var"},
+    {u"LinReg ax+b", u"stat:linreg"},
+    {u"PropReg ax", u"stat:propreg"},
+    {u"RecipReg a/x", u"stat:recipreg"},
+    {u"QuadraticReg", u"stat:quadreg"},
+    {u"CubicReg", u"stat:cubicreg"},
+    {u"LnReg a+blnx", u"stat:lnreg"},
+    {u"PwrReg ax^b", u"stat:pwrreg"},
+    {u"ExpReg ab^x", u"stat:expreg"},
+    {u"expReg ae^(bx)", u"stat:exprege"},
+});
+constexpr auto kStatRegPages = std::to_array<MenuPage>({{u"STAT-REG", kStatRegItems}});
+
+// The last run's entries, each inserting its key ("meanx" for x̄). The page points into the
+// state's computation and is rebuilt on every call, so it is read before the state changes.
+std::span<const MenuPage> statVarsPages(const CalculatorState& state) {
+  static std::vector<MenuItem> items;
+  static std::array<MenuPage, 1> pages;
+  if (!state.stat.lastComputation) return {};
+  items.clear();
+  for (const StatVarEntry& entry : state.stat.lastComputation->entries) {
+    items.push_back({entry.label, entry.key});
+  }
+  pages[0] = {state.stat.lastComputation->title, items};
+  return pages;
+}
+
 }  // namespace
 
 std::span<const MenuPage> menuPages(MenuId id) {
@@ -170,11 +201,16 @@ std::span<const MenuPage> menuPages(MenuId id) {
       return kRecallPages;
     case MenuId::clearVar:
       return kClearVarPages;
+    case MenuId::statReg:
+      return kStatRegPages;
+    case MenuId::statVars:
+      return {};
   }
   return {};
 }
 
 std::span<const MenuPage> openMenuPages(const CalculatorState& state) {
+  if (state.menu.id == MenuId::statVars) return statVarsPages(state);
   return state.menu.id ? menuPages(*state.menu.id) : std::span<const MenuPage>{};
 }
 

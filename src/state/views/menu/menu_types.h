@@ -19,7 +19,18 @@ struct MenuPage {
   std::span<const MenuItem> items;
 };
 
-enum class MenuId { math, constants, complex, random, baseN, convert, recall, clearVar };
+enum class MenuId {
+  math,
+  constants,
+  complex,
+  random,
+  baseN,
+  convert,
+  recall,
+  clearVar,
+  statReg,
+  statVars,  // the entries of the last statistics run
+};
 
 // The list menu last opened, and where its highlight stands; none before the first.
 struct MenuState {

@@ -18,6 +18,9 @@ void performReset(KeyContext& context) {
   state.history.clear();
   state.main.hiddenHistory = 0;
   for (auto& list : state.dataLists) list.clear();
+  // The editor's row and the last statistics run refer to the lists just emptied.
+  state.dataEditor = DataEditorState{};
+  state.stat = StatState{};
   state.listFormula1.reset();
   state.listFormula2.reset();
   state.listFormula3.reset();

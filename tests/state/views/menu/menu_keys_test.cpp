@@ -17,15 +17,11 @@ TEST(MenuKeys, EachMenuKeyOpensItsMenuAtItsFirstItem) {
     MenuId menu;
   };
   const Case cases[] = {
-      {u"math", MenuId::math},
-      {u"2nd (", MenuId::constants},
-      {u"2nd 9", MenuId::baseN},
-      {u"2nd pi", MenuId::complex},
-      {u"2nd ncr", MenuId::random},
-      {u"2nd 8", MenuId::convert},
-      {u"2nd sto", MenuId::recall},
-      {u"clearvar", MenuId::clearVar},
-      {u"math right down clear constants", MenuId::constants},
+      {u"math", MenuId::math},        {u"2nd (", MenuId::constants},
+      {u"2nd 9", MenuId::baseN},      {u"2nd pi", MenuId::complex},
+      {u"2nd ncr", MenuId::random},   {u"2nd 8", MenuId::convert},
+      {u"2nd sto", MenuId::recall},   {u"clearvar", MenuId::clearVar},
+      {u"2nd data", MenuId::statReg}, {u"math right down clear constants", MenuId::constants},
   };
   for (const Case& c : cases) {
     const CalculatorState state = stateAfter(c.keys);
@@ -264,7 +260,7 @@ TEST(MenuActions, PrimeFactors) {
 
 TEST(MenuActions, EveryItemOfEveryMenuHasItsRule) {
   for (MenuId id : {MenuId::math, MenuId::constants, MenuId::complex, MenuId::random, MenuId::baseN,
-                    MenuId::convert, MenuId::recall, MenuId::clearVar}) {
+                    MenuId::convert, MenuId::recall, MenuId::clearVar, MenuId::statReg}) {
     for (const MenuPage& page : menuPages(id)) {
       EXPECT_FALSE(page.items.empty()) << toUtf8(page.title);
       for (const MenuItem& item : page.items) {

@@ -40,7 +40,11 @@ TEST(ResetMenu, DigitsMoveTheHighlightAndOnlyEnterOrClearLeave) {
 TEST_F(ControllerTest, ResetClearsTheMemoryButKeepsTheModes) {
   keys(u"mode right enter clear");
   keys(u"7 sto raw:varcycle enter 2nd - 2nd * + 2 enter enter 3 enter 2nd )");
+  controller.restoreDataList(0, {1, 2, 3});
   controller.restoreDataList(1, {1, 2});
+  keys(u"data down down down clear 2nd data 2 down down down enter clear");
+  ASSERT_EQ(state().dataEditor.row, 3);
+  ASSERT_TRUE(state().stat.lastResult);
   controller.restoreTableFunctions(u"x+1", u"x", false, 3, 2);
   ASSERT_EQ(var(u"x"), 7);
   ASSERT_EQ(state().opCount, 1);
@@ -51,6 +55,9 @@ TEST_F(ControllerTest, ResetClearsTheMemoryButKeepsTheModes) {
   EXPECT_EQ(var(u"ans"), 0);
   EXPECT_TRUE(state().history.empty());
   EXPECT_TRUE(state().dataLists[1].empty());
+  // The editor and the statistics results do not point into the emptied lists.
+  EXPECT_EQ(state().dataEditor.row, 0);
+  EXPECT_FALSE(state().stat.lastResult);
   EXPECT_EQ(state().funcF, u"");
   EXPECT_TRUE(state().tableAuto);
   EXPECT_EQ(state().tableStart, 1.0);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "state/controller/key_context.h"
+
+namespace numeryx {
+
+// Values a list takes from the editor.
+inline constexpr int kDataListLimit = 42;
+
+inline constexpr std::u16string_view kInvalidNumberMessage = u"Ungueltige Zahl";
+inline constexpr std::u16string_view kListFullMessage = u"Liste voll (max. 42)";
+
+// A plain decimal number as typed into the editor ("12", "-0.5", ".5"); none for anything
+// else, such as "-", "." or "1.2.3".
+std::optional<double> parseDataNumber(std::u16string_view text);
+
+// Opens the editor where the last visit left its cursor, with the cell's value in the entry
+// line.
+void openDataEditor(CalculatorState& state);
+
+// Puts `text` into the current cell as if typed there and entered. False when it is no number
+// or the list is full; errorMessage then says which, and the cursor stays.
+bool enterDataValue(CalculatorState& state, std::u16string_view text);
+
+KeyResult handleDataEditorKey(KeyContext& context, std::u16string_view rawKey);
+
+}  // namespace numeryx

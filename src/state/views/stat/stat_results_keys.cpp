@@ -1,0 +1,58 @@
+#include "state/views/stat/stat_results_keys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "state/controller/key_table.h"
+#include "state/views/main/line_editing.h"
+#include "state/views/stat/stat_menu.h"
+
+namespace numeryx {
+namespace {
+
+int valueRowCount(const StatState& stat) {
+  return stat.lastResult ? std::max(static_cast<int>(stat.lastResult->rows.size()) - 1, 0) : 0;
+}
+
+// A value that is not finite shows "Fehler", which is no number to calculate with.
+void insertSelectedValue(CalculatorState& state) {
+  const StatState& stat = state.stat;
+  const auto row = static_cast<std::size_t>(stat.resultsRow);
+  if (row >= stat.resultValues.size() || !std::isfinite(stat.resultValues[row])) return;
+  insertText(state, stat.lastResult->rows[row + 1].value);
+  state.result.clear();
+}
+
+}  // namespace
+
+int resultsTopRow(int selected, int rowCount) {
+  return std::clamp(selected - 2, 0, std::max(rowCount - kResultRowsInView, 0));
+}
+
+// 2nd stays armed across the results' keys: only 2nd data and 2nd mode take it.
+KeyResult handleStatResultsKey(KeyContext& context, std::u16string_view key) {
+  if (key == kShiftKey) return KeyResult::unhandled;
+  CalculatorState& state = context.state;
+  StatState& stat = state.stat;
+  if (state.shift && (key == u"data" || key == u"mode")) {
+    state.shift = false;
+    if (key == u"data") {
+      openStatMenu(state);
+    } else {
+      state.view = CalcView::main;
+    }
+    return KeyResult::consumed;
+  }
+  if (key == u"up" || key == u"down") {
+    stat.resultsRow = std::clamp(stat.resultsRow + (key == u"up" ? -1 : 1), 0,
+                                 std::max(valueRowCount(stat) - 1, 0));
+  } else if (key == u"enter") {
+    insertSelectedValue(state);
+    state.view = CalcView::main;
+  } else if (key == u"clear" || key == u"on" || key == u"quit") {
+    state.view = CalcView::main;
+  }
+  return KeyResult::consumed;
+}
+
+}  // namespace numeryx

@@ -1,0 +1,260 @@
+#include "state/views/data/data_editor_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/utf8.h"
+#include "tests/state/views/stat/stat_test_support.h"
+
+namespace numeryx {
+namespace {
+
+std::vector<double> counting(int n) {
+  std::vector<double> values;
+  for (int i = 1; i <= n; ++i) values.push_back(i);
+  return values;
+}
+
+TEST(DataEditorKeys, TypingEnteringAndMoving) {
+  struct Case {
+    const char* name;
+    DataLists lists;
+    int list, row;
+    std::u16string_view keys;
+    DataLists expected;
+    int expectedList, expectedRow;
+    std::u16string_view buffer;
+    std::optional<std::u16string_view> error = std::nullopt;
+  };
+  const std::vector<double> full = counting(kDataListLimit);
+  std::vector<double> fullChanged = full;
+  fullChanged[0] = 7;
+  const Case cases[] = {
+      {"append moves to the new empty row", {}, 0, 0, u"1 2 enter", {{{12}, {}, {}}}, 0, 1, u""},
+      {"a negative decimal", {}, 0, 0, u"neg 0 . 5 enter", {{{-0.5}, {}, {}}}, 0, 1, u""},
+      {"minus only starts a number", {}, 0, 0, u"1 - 2 enter", {{{12}, {}, {}}}, 0, 1, u""},
+      {"typing replaces a loaded value",
+       {{{3, 4}, {}, {}}},
+       0,
+       0,
+       u"9 enter",
+       {{{9, 4}, {}, {}}},
+       0,
+       1,
+       u"4"},
+      {"enter on an untouched cell moves down",
+       {{{2.5, 4}, {}, {}}},
+       0,
+       0,
+       u"enter",
+       {{{2.5, 4}, {}, {}}},
+       0,
+       1,
+       u"4"},
+      {"1.2.3 is no number and the cursor stays",
+       {},
+       0,
+       0,
+       u"1 . 2 . 3 enter",
+       {},
+       0,
+       0,
+       u"",
+       u"Ungueltige Zahl"},
+      {"a lone minus is no number", {}, 0, 0, u"neg enter", {}, 0, 0, u"", u"Ungueltige Zahl"},
+      {"the 43rd value",
+       {{full, {}, {}}},
+       0,
+       kDataListLimit,
+       u"5 enter",
+       {{full, {}, {}}},
+       0,
+       kDataListLimit,
+       u"",
+       u"Liste voll (max. 42)"},
+      {"a full list still takes replacements",
+       {{full, {}, {}}},
+       0,
+       0,
+       u"7 enter",
+       {{fullChanged, {}, {}}},
+       0,
+       1,
+       u"2"},
+      {"clear empties the line, then removes the value",
+       {{{1, 2, 3}, {}, {}}},
+       0,
+       1,
+       u"clear clear",
+       {{{1, 3}, {}, {}}},
+       0,
+       1,
+       u""},
+      {"clear on the empty row removes nothing",
+       {{{1}, {}, {}}},
+       0,
+       1,
+       u"clear clear",
+       {{{1}, {}, {}}},
+       0,
+       1,
+       u""},
+      {"delete on a loaded value takes it all",
+       {{{25}, {}, {}}},
+       0,
+       0,
+       u"delete",
+       {{{25}, {}, {}}},
+       0,
+       0,
+       u""},
+      {"delete takes the last typed character", {}, 0, 0, u"1 2 delete", {}, 0, 0, u"1"},
+      {"left from L1 and right from L3 stay", {}, 0, 0, u"left", {}, 0, 0, u""},
+      {"right from L3", {}, 2, 0, u"right", {}, 2, 0, u""},
+      {"from a long list to a short one",
+       {{counting(5), {8}, {}}},
+       0,
+       4,
+       u"right",
+       {{counting(5), {8}, {}}},
+       1,
+       1,
+       u""},
+      {"moving discards what was typed",
+       {{{1}, {}, {}}},
+       0,
+       0,
+       u"9 down up",
+       {{{1}, {}, {}}},
+       0,
+       0,
+       u"1"},
+      {"up and down stay within the list",
+       {{{1}, {}, {}}},
+       0,
+       0,
+       u"up down down down",
+       {{{1}, {}, {}}},
+       0,
+       1,
+       u""},
+      {"2nd left and 2nd right jump to the ends",
+       {{counting(5), {}, {}}},
+       0,
+       2,
+       u"2nd right",
+       {{counting(5), {}, {}}},
+       0,
+       5,
+       u""},
+      {"2nd left", {{counting(5), {}, {}}}, 0, 4, u"2nd left", {{counting(5), {}, {}}}, 0, 0, u"1"},
+      {"operators do nothing", {}, 0, 0, u"+ * / sin 4", {}, 0, 0, u"4"},
+  };
+  for (const Case& c : cases) {
+    const CalculatorState state = pressFrom(inEditor(c.lists, c.list, c.row), c.keys);
+    EXPECT_EQ(state.view, CalcView::dataEditor) << c.name;
+    EXPECT_EQ(state.dataLists, c.expected) << c.name;
+    EXPECT_EQ(state.dataEditor.list, c.expectedList) << c.name;
+    EXPECT_EQ(state.dataEditor.row, c.expectedRow) << c.name;
+    EXPECT_EQ(toUtf8(state.dataEditor.buffer), toUtf8(c.buffer)) << c.name;
+    EXPECT_EQ(state.errorMessage, c.error ? std::optional<std::u16string>(*c.error) : std::nullopt)
+        << c.name;
+  }
+}
+
+TEST(DataEditorKeys, EntryKeepsFullPrecisionOfAShownValue) {
+  CalculatorState start;
+  start.modes.fixDigits = 2;
+  start.dataLists[0] = {1.23456789};
+  const CalculatorState state = pressFrom(std::move(start), u"data enter");
+  EXPECT_EQ(state.dataLists[0], std::vector<double>{1.23456789});
+}
+
+TEST(DataEditorKeys, LeavingAndComingBack) {
+  struct Case {
+    std::u16string_view keys;
+    CalcView view;
+    bool shift;
+  };
+  const Case cases[] = {
+      {u"2nd mode", CalcView::main, false},    {u"on", CalcView::main, false},
+      {u"2nd data", CalcView::menu, false},    {u"2nd", CalcView::dataEditor, true},
+      {u"2nd 5", CalcView::dataEditor, false},  // acts as without 2nd
+  };
+  for (const Case& c : cases) {
+    const CalculatorState state = pressFrom(inEditor({{{1, 2, 3}, {}, {}}}, 0, 2), c.keys);
+    EXPECT_EQ(state.view, c.view) << toUtf8(c.keys);
+    EXPECT_EQ(state.shift, c.shift) << toUtf8(c.keys);
+  }
+  // The cursor stays where the last visit left it.
+  const CalculatorState back = pressFrom(inEditor({{{1, 2, 3}, {}, {}}}, 0, 2), u"2nd mode data");
+  EXPECT_EQ(back.dataEditor.row, 2);
+  EXPECT_EQ(toUtf8(back.dataEditor.buffer), "3");
+}
+
+TEST(DataEditorKeys, ParsesOnlyPlainDecimals) {
+  EXPECT_EQ(parseDataNumber(u"12"), 12);
+  EXPECT_EQ(parseDataNumber(u"-0.5"), -0.5);
+  EXPECT_EQ(parseDataNumber(u".5"), 0.5);
+  EXPECT_EQ(parseDataNumber(u"3."), 3);
+  for (std::u16string_view bad : {u"", u"-", u".", u"-.", u"1.2.3", u"1-2", u"--1", u"1e5"}) {
+    EXPECT_EQ(parseDataNumber(bad), std::nullopt) << toUtf8(bad);
+  }
+}
+
+}  // namespace
+}  // namespace numeryx
+
+namespace numeryx {
+namespace {
+
+CalculatorState pasted(CalculatorState start, std::u16string_view text) {
+  CalculatorController controller(std::move(start), 42);
+  controller.pasteData(text);
+  return controller.state();
+}
+
+TEST(DataPaste, AColumnGoesInAtTheCursorAndStopsAtTheFirstBadValue) {
+  struct Case {
+    const char* name;
+    DataLists lists;
+    int row;
+    std::u16string_view text;
+    std::vector<double> expected;
+    int expectedRow;
+    std::optional<std::u16string_view> error = std::nullopt;
+  };
+  std::vector<double> fortyOne;
+  for (int i = 0; i < kDataListLimit - 1; ++i) fortyOne.push_back(i);
+  std::vector<double> fortyOnePlus = fortyOne;
+  fortyOnePlus.push_back(5);
+  const Case cases[] = {
+      {"lines, tabs, blanks and semicolons", {}, 0, u"1\n2\t3 4;5\r\n", {1, 2, 3, 4, 5}, 5},
+      {"a decimal comma", {}, 0, u"3,25\n-0,5", {3.25, -0.5}, 2},
+      {"both marks are no number", {}, 0, u"2\n1,234.5\n7", {2}, 1, u"Ungueltige Zahl"},
+      {"text stops it there", {}, 0, u"1\nabc\n3", {1}, 1, u"Ungueltige Zahl"},
+      {"nothing in the list is lost", {{{1, 2}, {}, {}}}, 1, u"8 9", {1, 8, 9, 2}, 3},
+      {"the list limit holds",
+       {{fortyOne, {}, {}}},
+       kDataListLimit - 1,
+       u"5\n6\n7",
+       fortyOnePlus,
+       kDataListLimit,
+       u"Liste voll (max. 42)"},
+  };
+  for (const Case& c : cases) {
+    const CalculatorState state = pasted(inEditor(c.lists, 0, c.row), c.text);
+    EXPECT_EQ(state.dataLists[0], c.expected) << c.name;
+    EXPECT_EQ(state.dataEditor.row, c.expectedRow) << c.name;
+    EXPECT_EQ(state.errorMessage, c.error ? std::optional<std::u16string>(*c.error) : std::nullopt)
+        << c.name;
+  }
+  EXPECT_EQ(pasted(CalculatorState{}, u"1 2").dataLists[0], std::vector<double>{})
+      << "only the data editor takes a paste";
+}
+
+}  // namespace
+}  // namespace numeryx
