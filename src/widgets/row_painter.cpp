@@ -204,6 +204,8 @@ class RowScreenPainter {
       placed.line = lineOf(cell, placed.style);
       cells.push_back(std::move(placed));
     }
+    const double lead = row.leadColumn && !cells.empty() ? leadColumnWidth(cells.front()) : 0;
+    if (row.columns) fitIntoColumns(cells, rect.right() - markWidth_ - rect.left(), lead);
     // Measured once all lines are in place: the painter keeps its measurements by address.
     ExpressionPainter expressions(fonts_);
     for (PlacedCell& placed : cells) {
@@ -214,7 +216,7 @@ class RowScreenPainter {
     const double rightStart = right - groupWidth(cells, CellAlign::right);
     if (row.columns) {
       // Every row keeps the mark's narrow column, so that the columns line up under each other.
-      placeInColumns(cells, rect.left(), rect.right() - markWidth_);
+      placeInColumns(cells, rect.left(), rect.right() - markWidth_, lead);
     } else if (row.scrolls) {
       placeScrolled(cells, rect.left(), right);
     } else {
@@ -243,9 +245,27 @@ class RowScreenPainter {
       }
       const double baseline =
           rect.top() + (rect.height() - placed.extent.height()) / 2 + placed.extent.ascent;
-      expressions.paint(painter_, placed.line, {placed.left + kCellPadding, baseline},
+      expressions.paint(painter_, placed.line, {textLeft(placed, row.columns), baseline},
                         &placed.style, textWidth);
     }
+  }
+
+  // Inside its own column a cell's text follows the cell's alignment; elsewhere the cell is
+  // as wide as its text.
+  static double textLeft(const PlacedCell& placed, bool inColumn) {
+    const double start = placed.left + kCellPadding;
+    if (!inColumn) return start;
+    const double room = placed.width - 2 * kCellPadding - placed.extent.width;
+    if (room <= 0) return start;
+    switch (placed.cell->align) {
+      case CellAlign::left:
+        return start;
+      case CellAlign::right:
+        return start + room;
+      case CellAlign::centre:
+        return start + room / 2;
+    }
+    return start;
   }
 
   static double groupWidth(const std::vector<PlacedCell>& cells, CellAlign align) {
@@ -257,12 +277,43 @@ class RowScreenPainter {
     return width;
   }
 
-  // Each cell owns an equal share of the width, whatever its text.
-  static void placeInColumns(std::vector<PlacedCell>& cells, double left, double right) {
+  // Two digits of the cell's font: the row numbers of a table.
+  double leadColumnWidth(const PlacedCell& cell) {
+    const Line digits{Item{TextRun{u"00", cell.style}}};
+    return ExpressionPainter(fonts_).measure(digits, &cell.style).width + 2 * kCellPadding;
+  }
+
+  // A text wider than its column is drawn smaller rather than cut, so that no digit of a value
+  // (an exponent, say) is lost.
+  void fitIntoColumns(std::vector<PlacedCell>& cells, double width, double lead) {
+    const std::size_t first = lead > 0 ? 1 : 0;
+    if (cells.size() <= first) return;
+    const double room =
+        (width - lead) / static_cast<double>(cells.size() - first) - 2 * kCellPadding;
+    for (std::size_t i = first; i < cells.size(); ++i) {
+      PlacedCell& placed = cells[i];
+      const double textWidth = ExpressionPainter(fonts_).measure(placed.line, &placed.style).width;
+      if (textWidth <= room || room <= 0) continue;
+      placed.style.size = *placed.style.size * room / textWidth;
+      placed.line = lineOf(*placed.cell, placed.style);
+    }
+  }
+
+  // Each cell owns an equal share of the width, whatever its text; a lead column of `lead`
+  // comes first when it is not 0.
+  static void placeInColumns(std::vector<PlacedCell>& cells, double left, double right,
+                             double lead) {
     if (cells.empty()) return;
-    const double width = (right - left) / static_cast<double>(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      cells[i].left = left + width * static_cast<double>(i);
+    std::size_t first = 0;
+    if (lead > 0) {
+      cells.front().left = left;
+      cells.front().width = lead;
+      left += lead;
+      first = 1;
+    }
+    const double width = (right - left) / static_cast<double>(cells.size() - first);
+    for (std::size_t i = first; i < cells.size(); ++i) {
+      cells[i].left = left + width * static_cast<double>(i - first);
       cells[i].width = width;
     }
   }

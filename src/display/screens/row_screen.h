@@ -45,7 +45,10 @@ struct Row {
   std::vector<Cell> cells;  // none: an empty row
   bool inverse = false;     // across the full width
   bool columns = false;     // the cells share the width equally, each in its own column
-  bool blinks = false;      // inverse only while the blink phase is on
+  // With columns: the first cell is a narrow column as wide as two digits (row numbers), the
+  // others share the rest.
+  bool leadColumn = false;
+  bool blinks = false;  // inverse only while the blink phase is on
   // A row of options that may be wider than the screen: it shows whole cells only, shifted
   // left so that the cursor's cell (else the inverse one) stays in view.
   bool scrolls = false;

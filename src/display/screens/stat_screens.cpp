@@ -30,6 +30,7 @@ RowScreen emptyScreen(const CalculatorState& state) {
 Row dataRow(const CalculatorState& state, int index) {
   Row row;
   row.columns = true;
+  row.leadColumn = true;
   row.cells.push_back(Cell{.text = numberText(index + 1), .role = TextRole::small});
   for (int list = 0; list < 3; ++list) {
     const auto& values = state.dataLists[static_cast<std::size_t>(list)];
@@ -124,7 +125,9 @@ RowScreen dataEditorScreen(const CalculatorState& state) {
   const DataEditorState& editor = state.dataEditor;
   Row header;
   header.columns = true;
+  header.leadColumn = true;
   header.cells.emplace_back();
+  header.cells.back().role = TextRole::small;
   for (int list = 0; list < 3; ++list) {
     header.cells.push_back(Cell{.text = concat({u"L", numberText(list + 1)}),
                                 .inverse = list == editor.list,

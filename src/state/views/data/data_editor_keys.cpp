@@ -91,18 +91,23 @@ std::optional<double> parseDataNumber(std::u16string_view text) {
   std::string ascii;
   bool digit = false;
   bool point = false;
+  std::size_t exponentAt = std::u16string_view::npos;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
+    const bool afterExponent = exponentAt != std::u16string_view::npos;
     if (c >= u'0' && c <= u'9') {
       digit = true;
-    } else if (c == u'.' && !point) {
+    } else if (c == u'.' && !point && !afterExponent) {
       point = true;
-    } else if (!(c == u'-' && i == 0)) {
+    } else if (c == u'E' && digit && !afterExponent) {
+      exponentAt = i;
+    } else if (!(c == u'-' && (i == 0 || (afterExponent && i == exponentAt + 1)))) {
       return std::nullopt;
     }
     ascii.push_back(static_cast<char>(c));
   }
-  if (!digit) return std::nullopt;
+  // The exponent mark needs its digits: "2E" and "2E-" are no numbers.
+  if (!digit || ascii.back() == 'E' || ascii.back() == '-') return std::nullopt;
   double value = 0;
   const char* first = ascii.data();
   if (*first == '-') ++first;
@@ -148,10 +153,18 @@ KeyResult handleDataEditorKey(KeyContext& context, std::u16string_view key) {
   if (isDigitOrPoint(key)) {
     ensureBufferFresh(editor);
     editor.buffer.push_back(key[0]);
+  } else if (key == u"EE") {
+    ensureBufferFresh(editor);
+    if (!editor.buffer.empty() && editor.buffer.back() != u'-' &&
+        editor.buffer.find(u'E') == std::u16string::npos) {
+      editor.buffer.push_back(u'E');
+    }
   } else if (key == u"-" || key == u"neg") {
     if (editor.buffer.empty() || editor.bufferLoaded) {
       editor.buffer.assign(1, u'-');
       editor.bufferLoaded = false;
+    } else if (editor.buffer.back() == u'E') {
+      editor.buffer.push_back(u'-');
     }
   } else if (key == u"delete") {
     ensureBufferFresh(editor);

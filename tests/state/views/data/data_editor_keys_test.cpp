@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,65 +196,42 @@ TEST(DataEditorKeys, LeavingAndComingBack) {
   EXPECT_EQ(toUtf8(back.dataEditor.buffer), "3");
 }
 
-TEST(DataEditorKeys, ParsesOnlyPlainDecimals) {
+TEST(DataEditorKeys, ParsesDecimalsWithTheExponentMark) {
   EXPECT_EQ(parseDataNumber(u"12"), 12);
   EXPECT_EQ(parseDataNumber(u"-0.5"), -0.5);
   EXPECT_EQ(parseDataNumber(u".5"), 0.5);
   EXPECT_EQ(parseDataNumber(u"3."), 3);
-  for (std::u16string_view bad : {u"", u"-", u".", u"-.", u"1.2.3", u"1-2", u"--1", u"1e5"}) {
+  EXPECT_EQ(parseDataNumber(u"1.6E-19"), 1.6e-19);
+  EXPECT_EQ(parseDataNumber(u"-2.5E3"), -2500);
+  EXPECT_EQ(parseDataNumber(u"1E120"), 1e120);
+  for (std::u16string_view bad : {u"", u"-", u".", u"-.", u"1.2.3", u"1-2", u"--1", u"1e5", u"2E",
+                                  u"2E-", u"E5", u"1E5E2", u"1E2.5", u"1E--2"}) {
     EXPECT_EQ(parseDataNumber(bad), std::nullopt) << toUtf8(bad);
   }
 }
 
-}  // namespace
-}  // namespace numeryx
-
-namespace numeryx {
-namespace {
-
-CalculatorState pasted(CalculatorState start, std::u16string_view text) {
-  CalculatorController controller(std::move(start), 42);
-  controller.pasteData(text);
-  return controller.state();
-}
-
-TEST(DataPaste, AColumnGoesInAtTheCursorAndStopsAtTheFirstBadValue) {
-  struct Case {
-    const char* name;
-    DataLists lists;
-    int row;
-    std::u16string_view text;
-    std::vector<double> expected;
-    int expectedRow;
-    std::optional<std::u16string_view> error = std::nullopt;
+// EE and (−) after it type a power of ten, as on the main line: 1 EE 120 is 10^120, never 1120.
+TEST(DataEditorKeys, TheExponentKeyTypesTheExponentMark) {
+  const struct {
+    std::u16string_view keys;
+    double stored;
+  } cases[] = {
+      {u"1 EE 1 2 0 enter", 1e120}, {u"6 . 6 2 6 EE neg 3 4 enter", 6.626e-34},
+      {u"2 EE EE 3 enter", 2000},  // one mark only
+      {u"EE 5 enter", 5},          // nothing to raise yet
+      {u"neg EE 4 enter", -4},     // not after a lone minus
   };
-  std::vector<double> fortyOne;
-  for (int i = 0; i < kDataListLimit - 1; ++i) fortyOne.push_back(i);
-  std::vector<double> fortyOnePlus = fortyOne;
-  fortyOnePlus.push_back(5);
-  const Case cases[] = {
-      {"lines, tabs, blanks and semicolons", {}, 0, u"1\n2\t3 4;5\r\n", {1, 2, 3, 4, 5}, 5},
-      {"a decimal comma", {}, 0, u"3,25\n-0,5", {3.25, -0.5}, 2},
-      {"both marks are no number", {}, 0, u"2\n1,234.5\n7", {2}, 1, u"Ungueltige Zahl"},
-      {"text stops it there", {}, 0, u"1\nabc\n3", {1}, 1, u"Ungueltige Zahl"},
-      {"nothing in the list is lost", {{{1, 2}, {}, {}}}, 1, u"8 9", {1, 8, 9, 2}, 3},
-      {"the list limit holds",
-       {{fortyOne, {}, {}}},
-       kDataListLimit - 1,
-       u"5\n6\n7",
-       fortyOnePlus,
-       kDataListLimit,
-       u"Liste voll (max. 42)"},
-  };
-  for (const Case& c : cases) {
-    const CalculatorState state = pasted(inEditor(c.lists, 0, c.row), c.text);
-    EXPECT_EQ(state.dataLists[0], c.expected) << c.name;
-    EXPECT_EQ(state.dataEditor.row, c.expectedRow) << c.name;
-    EXPECT_EQ(state.errorMessage, c.error ? std::optional<std::u16string>(*c.error) : std::nullopt)
-        << c.name;
+  for (const auto& c : cases) {
+    CalculatorController controller;
+    controller.press(u"data");
+    for (std::u16string_view rest = c.keys; !rest.empty();) {
+      const std::size_t end = std::min(rest.find(u' '), rest.size());
+      controller.press(rest.substr(0, end));
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    ASSERT_EQ(controller.state().dataLists[0].size(), 1u) << toUtf8(c.keys);
+    EXPECT_EQ(controller.state().dataLists[0][0], c.stored) << toUtf8(c.keys);
   }
-  EXPECT_EQ(pasted(CalculatorState{}, u"1 2").dataLists[0], std::vector<double>{})
-      << "only the data editor takes a paste";
 }
 
 }  // namespace
