@@ -6,6 +6,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/utf8.h"
@@ -112,17 +113,14 @@ void expectStatisticsWithinBounds(const CalculatorState& state, const std::u16st
 
 // With only the keypad's keys, the line stays well formed after every key: each template
 // opening has its separators and its closing, in order.
-void soak(DisplayMode displayMode, unsigned seed, int count,
-          const std::vector<std::u16string>& keys, bool wellFormed) {
-  CalculatorController controller(seed);
-  ModeSettings modes;
-  modes.displayMode = displayMode;
-  controller.restoreModes(modes);
+// Collects the views the keys reached into `reached`.
+void soak(CalculatorState start, unsigned seed, int count, const std::vector<std::u16string>& keys,
+          bool wellFormed, std::set<CalcView>& reached) {
+  CalculatorController controller(std::move(start), seed);
   std::mt19937 random(seed);
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
   const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
-  std::set<CalcView> reached;
   for (int i = 0; i < count; ++i) {
     // Switched off, most keys would be ignored: switch on again soon.
     const bool switchOn = controller.state().view == CalcView::off && pick(random) % 4 != 0;
@@ -156,23 +154,56 @@ void soak(DisplayMode displayMode, unsigned seed, int count,
     }
   }
   // Random keys only test the views they reach.
+}
+
+CalculatorState startIn(DisplayMode displayMode) {
+  CalculatorState start;
+  start.modes.displayMode = displayMode;
+  return start;
+}
+
+// Random keys reach every view but the statistics results, to which they do not find the way
+// through a whole set-up; the run from the set-up below reaches it.
+void expectToReachEveryView(CalculatorState start, unsigned seed,
+                            const std::vector<std::u16string>& keys, bool wellFormed) {
+  std::set<CalcView> reached;
+  soak(std::move(start), seed, 100000, keys, wellFormed, reached);
   for (CalcView view : kReachableViews) {
-    // Random keys do not find the way through a whole statistics run to its results.
     if (view == CalcView::statResults) continue;
     EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }
 
 TEST(ControllerSoak, RandomKeysInTheTwoDimensionalMode) {
-  soak(DisplayMode::folio, 1, 100000, soakKeys(), false);
+  expectToReachEveryView(startIn(DisplayMode::folio), 1, soakKeys(), false);
 }
 
 TEST(ControllerSoak, RandomKeysInTheClassicMode) {
-  soak(DisplayMode::classic, 2, 100000, soakKeys(), false);
+  expectToReachEveryView(startIn(DisplayMode::classic), 2, soakKeys(), false);
 }
 
 TEST(ControllerSoak, KeypadKeysKeepTheLineWellFormed) {
-  soak(DisplayMode::folio, 3, 100000, keypadKeys(), true);
+  expectToReachEveryView(startIn(DisplayMode::folio), 3, keypadKeys(), true);
+}
+
+// The keys of the statistics road: the menu, the set-up, the run and its results.
+std::vector<std::u16string> statisticsKeys() {
+  std::vector<std::u16string> keys{u"up",    u"down", u"left", u"right",     u"enter", u"2nd",
+                                   u"clear", u"on",   u"data", u"statdistr", u"delete"};
+  for (char16_t digit = u'1'; digit <= u'9'; ++digit) keys.emplace_back(1, digit);
+  return keys;
+}
+
+// From a regression set-up over data, random keys run the statistics and roam its results.
+TEST(ControllerSoak, StatisticsKeysFromARegressionSetUp) {
+  CalculatorState start = startIn(DisplayMode::folio);
+  start.dataLists[0] = {1, 2, 3, 4, 5};
+  start.dataLists[1] = {2, 4.5, 5.9, 8.2, 9.7};
+  start.stat.kind = u"linreg";
+  start.view = CalcView::regSetup;
+  std::set<CalcView> reached;
+  soak(std::move(start), 4, 20000, statisticsKeys(), false, reached);
+  EXPECT_TRUE(reached.contains(CalcView::statResults));
 }
 
 }  // namespace
