@@ -13,17 +13,10 @@
 #include "state/controller/calculator_controller.h"
 #include "state/text/normalize/normalize.h"
 #include "state/text/normalize/normalize_steps.h"
+#include "tests/state/controller/key_sequence.h"
 
 namespace numeryx {
 namespace {
-
-void press(CalculatorController& controller, std::u16string_view sequence) {
-  while (!sequence.empty()) {
-    const std::size_t end = std::min(sequence.find(u' '), sequence.size());
-    if (end > 0) controller.press(sequence.substr(0, end));
-    sequence.remove_prefix(std::min(end + 1, sequence.size()));
-  }
-}
 
 Line drawn(std::u16string_view text) {
   return buildExpressionSpans({.text = text,
@@ -66,13 +59,13 @@ TEST(DrawnIsComputed, TheRaisedPartIsTheExponent) {
   };
   for (const Case& c : cases) {
     CalculatorController controller(1);
-    press(controller, u"2 sto varcycle enter clear");
-    press(controller, c.keys);
+    pressKeys(controller, u"2 sto varcycle enter clear");
+    pressKeys(controller, c.keys);
     const std::u16string line = controller.state().input;
     SCOPED_TRACE(toUtf8(c.keys) + " -> " + toUtf8(line));
     EXPECT_EQ(describe(drawn(line)), c.drawn);
     EXPECT_EQ(normalize(line, NumberBase::dec, AngleMode::deg), c.normalized);
-    press(controller, u"enter");
+    pressKeys(controller, u"enter");
     ASSERT_FALSE(controller.state().history.empty());
     EXPECT_EQ(controller.state().history.front().result, c.result);
   }

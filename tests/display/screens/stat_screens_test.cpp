@@ -8,17 +8,10 @@
 #include "display/screens/screen.h"
 #include "display/screens/screen_rows.h"
 #include "engine/utf8.h"
+#include "tests/display/screens/screen_rows_support.h"
 
 namespace numeryx {
 namespace {
-
-using Rows = std::vector<std::string>;
-
-Rows rowsOf(const CalculatorState& state) {
-  Rows rows;
-  for (const std::u16string& row : screenRows(buildScreen(state))) rows.push_back(toUtf8(row));
-  return rows;
-}
 
 CalculatorState editor(std::array<std::vector<double>, 3> lists, int list, int row,
                        std::u16string buffer = u"") {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/utf8.h"
+#include "tests/state/controller/key_sequence.h"
 #include "tests/state/views/stat/stat_test_support.h"
 
 namespace numeryx {
@@ -224,11 +224,7 @@ TEST(DataEditorKeys, TheExponentKeyTypesTheExponentMark) {
   for (const auto& c : cases) {
     CalculatorController controller;
     controller.press(u"data");
-    for (std::u16string_view rest = c.keys; !rest.empty();) {
-      const std::size_t end = std::min(rest.find(u' '), rest.size());
-      controller.press(rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    pressKeys(controller, c.keys);
     ASSERT_EQ(controller.state().dataLists[0].size(), 1u) << toUtf8(c.keys);
     EXPECT_EQ(controller.state().dataLists[0][0], c.stored) << toUtf8(c.keys);
   }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 #include "state/controller/calculator_controller.h"
+#include "tests/state/controller/key_sequence.h"
 
 namespace numeryx {
 
@@ -14,16 +14,7 @@ inline CalculatorState stateAfter(std::u16string_view sequence, std::u16string_v
   CalculatorController controller(42);
   controller.restoreModes(modes);
   controller.setInputLine(std::u16string(line), static_cast<int>(line.size()));
-  while (!sequence.empty()) {
-    const std::size_t end = std::min(sequence.find(u' '), sequence.size());
-    const std::u16string_view key = sequence.substr(0, end);
-    if (key.starts_with(u"raw:")) {
-      controller.pressRaw(key.substr(4));
-    } else if (!key.empty()) {
-      controller.press(key);
-    }
-    sequence.remove_prefix(std::min(end + 1, sequence.size()));
-  }
+  pressKeys(controller, sequence);
   return controller.state();
 }
 
