@@ -5,6 +5,7 @@
 
 #include "state/views/convert/convert_keys.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/expr/expr_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/mode/mode_menu.h"
@@ -12,6 +13,9 @@
 #include "state/views/reset/reset_menu.h"
 #include "state/views/stat/reg_setup_keys.h"
 #include "state/views/stat/stat_results_keys.h"
+#include "state/views/table/function_editor_keys.h"
+#include "state/views/table/table_setup_keys.h"
+#include "state/views/table/table_view_keys.h"
 
 namespace numeryx {
 namespace {
@@ -36,11 +40,11 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::menu, handleMenuKey},
     {CalcView::dataEditor, handleDataEditorKey},
     {CalcView::statResults, handleStatResultsKey},
-    {CalcView::exprEdit, ignoreKey},
-    {CalcView::exprPrompt, ignoreKey},
-    {CalcView::tableEditFn, ignoreKey},
-    {CalcView::tableSetup, ignoreKey},
-    {CalcView::tableView, ignoreKey},
+    {CalcView::exprEdit, handleExprEditKey},
+    {CalcView::exprPrompt, handleExprPromptKey},
+    {CalcView::tableEditFn, handleFunctionEditorKey},
+    {CalcView::tableSetup, handleTableSetupKey},
+    {CalcView::tableView, handleTableViewKey},
     {CalcView::distrForm, ignoreKey},
     {CalcView::distrResult, ignoreKey},
     {CalcView::distrModeSelect, ignoreKey},

@@ -14,6 +14,7 @@
 #include "state/views/main/templates.h"
 #include "state/views/menu/direct_commands.h"
 #include "state/views/stat/stat_menu.h"
+#include "state/views/table/table_menu.h"
 
 namespace numeryx {
 namespace {
@@ -150,6 +151,7 @@ constexpr auto kActionRules = std::to_array<ActionRule>({
     {u"clearvar:", applyClearVariables},
     {u"convert:", applyConvertAction},
     {u"stat:", applyStatAction},
+    {u"tbl:", applyTableAction},
     {u"cx:", applyComplex},
     {u"basen:", applyBaseN},
     {u"►Pfactor", applyPfactor},

@@ -165,6 +165,13 @@ constexpr auto kStatRegItems = std::to_array<MenuItem>({
     {u"ExpReg ab^x", u"stat:expreg"},
     {u"expReg ae^(bx)", u"stat:exprege"},
 });
+constexpr auto kTableItems = std::to_array<MenuItem>({
+    {u"Add/Edit Func", u"tbl:edit"},
+    {u"f(", u"f("},
+    {u"g(", u"g("},
+});
+constexpr auto kTablePages = std::to_array<MenuPage>({{u"FUNCTION TABLE", kTableItems}});
+
 constexpr auto kStatRegPages = std::to_array<MenuPage>({{u"STAT-REG", kStatRegItems}});
 
 // The last run's entries, each inserting its key ("meanx" for x̄). The page points into the
@@ -205,6 +212,8 @@ std::span<const MenuPage> menuPages(MenuId id) {
       return kStatRegPages;
     case MenuId::statVars:
       return {};
+    case MenuId::table:
+      return kTablePages;
   }
   return {};
 }
