@@ -1,9 +1,11 @@
+#include "display/screens/expr_screens.h"
 #include "display/screens/menu_screens.h"
 #include "display/screens/mode_screen.h"
 #include "display/screens/op_edit_screen.h"
 #include "display/screens/reset_screens.h"
 #include "display/screens/screen.h"
 #include "display/screens/stat_screens.h"
+#include "display/screens/table_screens.h"
 
 namespace numeryx {
 namespace {
@@ -40,11 +42,19 @@ Screen buildScreen(const CalculatorState& state) {
       return statResultsScreen(state);
     case CalcView::regSetup:
       return regSetupScreen(state);
-    case CalcView::exprEdit:
-    case CalcView::exprPrompt:
     case CalcView::tableEditFn:
+      return functionEditorScreen(state);
     case CalcView::tableSetup:
+      return tableSetupScreen(state);
     case CalcView::tableView:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return tableScreen(state);
+    case CalcView::exprEdit:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return exprEditScreen(state);
+    case CalcView::exprPrompt:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return exprPromptScreen(state);
     case CalcView::distrForm:
     case CalcView::distrResult:
     case CalcView::distrModeSelect:

@@ -114,7 +114,9 @@ TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
     if (view == CalcView::main || view == CalcView::off || view == CalcView::modeMenu ||
         view == CalcView::setOpEdit || view == CalcView::resetMenu ||
         view == CalcView::resetConfirm || view == CalcView::dataEditor ||
-        view == CalcView::regSetup || view == CalcView::statResults) {
+        view == CalcView::regSetup || view == CalcView::statResults ||
+        view == CalcView::tableEditFn || view == CalcView::tableSetup ||
+        view == CalcView::tableView || view == CalcView::exprEdit || view == CalcView::exprPrompt) {
       continue;
     }
     // The error screen belongs to the main view.
