@@ -423,6 +423,11 @@ TEST(DistrResult, SolveAgainKeepsTheValuesAndAFailureStoresNothing) {
   const CalculatorState scientific = pressFrom(std::move(sci), u"down enter right enter");
   ASSERT_EQ(toUtf8(scientific.distr.resultText), "1.48672E-6");
   EXPECT_EQ(scientific.vars.find(u"x"), 1.48672e-6);
+  CalculatorState eng = form(u"1", u"", {});
+  eng.modes.notationMode = NotationMode::eng;
+  const CalculatorState engineering = pressFrom(std::move(eng), u"down enter right enter");
+  ASSERT_EQ(toUtf8(engineering.distr.resultText), "398.942280e-3");
+  EXPECT_EQ(engineering.vars.find(u"x"), 0.39894228);
 }
 
 }  // namespace
