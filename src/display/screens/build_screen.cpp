@@ -1,3 +1,4 @@
+#include "display/screens/distr_screens.h"
 #include "display/screens/expr_screens.h"
 #include "display/screens/menu_screens.h"
 #include "display/screens/mode_screen.h"
@@ -8,16 +9,6 @@
 #include "display/screens/table_screens.h"
 
 namespace numeryx {
-namespace {
-
-RowScreen emptyRowScreen(const CalculatorState& state) {
-  RowScreen screen;
-  screen.displayMode = state.modes.displayMode;
-  return screen;
-}
-
-}  // namespace
-
 Screen buildScreen(const CalculatorState& state) {
   switch (state.view) {
     case CalcView::main:
@@ -42,6 +33,14 @@ Screen buildScreen(const CalculatorState& state) {
       return statResultsScreen(state);
     case CalcView::regSetup:
       return regSetupScreen(state);
+    case CalcView::distrModeSelect:
+      return distrModeSelectScreen(state);
+    case CalcView::distrForm:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return distrFormScreen(state);
+    case CalcView::distrResult:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return distrResultScreen(state);
     case CalcView::tableEditFn:
       return functionEditorScreen(state);
     case CalcView::tableSetup:
@@ -55,10 +54,6 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::exprPrompt:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return exprPromptScreen(state);
-    case CalcView::distrForm:
-    case CalcView::distrResult:
-    case CalcView::distrModeSelect:
-      return emptyRowScreen(state);
     case CalcView::off:
       return BlankScreen{};
   }

@@ -12,6 +12,7 @@
 #include "state/format/modes.h"
 #include "state/views/convert/convert_state.h"
 #include "state/views/data/data_editor_state.h"
+#include "state/views/distr/distr_state.h"
 #include "state/views/expr/expr_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
@@ -55,6 +56,7 @@ struct CalculatorState {
   StatState stat;
   TableState table;
   ExprState expr;
+  DistrState distr;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

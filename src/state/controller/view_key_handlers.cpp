@@ -5,6 +5,8 @@
 
 #include "state/views/convert/convert_keys.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/distr/distr_form_keys.h"
+#include "state/views/distr/distr_result_keys.h"
 #include "state/views/expr/expr_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
@@ -19,9 +21,6 @@
 
 namespace numeryx {
 namespace {
-
-// The views still without keys of their own take every key and change nothing.
-KeyResult ignoreKey(KeyContext&, std::u16string_view) { return KeyResult::consumed; }
 
 // Switched off, only "on" reaches the view (the controller drops every other key unnotified);
 // it returns to the main view as it was.
@@ -45,9 +44,9 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::tableEditFn, handleFunctionEditorKey},
     {CalcView::tableSetup, handleTableSetupKey},
     {CalcView::tableView, handleTableViewKey},
-    {CalcView::distrForm, ignoreKey},
-    {CalcView::distrResult, ignoreKey},
-    {CalcView::distrModeSelect, ignoreKey},
+    {CalcView::distrForm, handleDistrFormKey},
+    {CalcView::distrResult, handleDistrResultKey},
+    {CalcView::distrModeSelect, handleDistrModeSelectKey},
     {CalcView::regSetup, handleRegSetupKey},
     {CalcView::modeMenu, handleModeMenuKey},
     {CalcView::convertSubMenu, handleConvertSubMenuKey},

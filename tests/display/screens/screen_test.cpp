@@ -108,24 +108,6 @@ TEST(BuildScreen, CurrentRowCarriesWhatItsDrawingNeeds) {
   EXPECT_EQ(view.displayMode, DisplayMode::classic);
 }
 
-TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
-  for (std::size_t i = 0; i < kCalcViewNames.size(); ++i) {
-    const auto view = static_cast<CalcView>(i);
-    if (view == CalcView::main || view == CalcView::off || view == CalcView::modeMenu ||
-        view == CalcView::setOpEdit || view == CalcView::resetMenu ||
-        view == CalcView::resetConfirm || view == CalcView::dataEditor ||
-        view == CalcView::regSetup || view == CalcView::statResults ||
-        view == CalcView::tableEditFn || view == CalcView::tableSetup ||
-        view == CalcView::tableView || view == CalcView::exprEdit || view == CalcView::exprPrompt) {
-      continue;
-    }
-    // The error screen belongs to the main view.
-    const Screen screen = buildScreen(inView(failing(kSix, u"Syntax"), view));
-    ASSERT_TRUE(std::holds_alternative<RowScreen>(screen)) << kCalcViewNames[i];
-    EXPECT_EQ(rowsOf(screen), Rows{}) << kCalcViewNames[i];
-  }
-}
-
 Cell cell(std::u16string text) {
   Cell cell;
   cell.text = std::move(text);
