@@ -276,7 +276,7 @@ class RowScreenPainter {
     double width = 0;
     for (const PlacedCell& placed : cells) {
       if (placed.cell->align != align) continue;
-      width += (width > 0 ? kCellGap : 0) + placed.width;
+      width += (width > 0 ? gapBefore(placed) : 0) + placed.width;
     }
     return width;
   }
@@ -341,11 +341,20 @@ class RowScreenPainter {
   }
 
   static void place(std::vector<PlacedCell>& cells, CellAlign align, double left) {
+    bool first = true;
     for (PlacedCell& placed : cells) {
       if (placed.cell->align != align) continue;
+      if (!first) left += gapBefore(placed);
+      first = false;
       placed.left = left;
-      left += placed.width + kCellGap;
+      left += placed.width;
     }
+  }
+
+  // A joined cell gives up the gap and its own left padding, so that its text follows the
+  // previous one as within a word while an inverse box keeps its padding.
+  static double gapBefore(const PlacedCell& placed) {
+    return placed.cell->joinsPrevious ? -kCellPadding : kCellGap;
   }
 
   // At the band's right end, centred on its height.

@@ -50,8 +50,14 @@ Row numericFieldLine(const DistrField& field, std::u16string_view text, bool sel
     return row;
   }
   row.cells.push_back(plain(concat({field.label, u"="})));
-  row.cells.push_back(blinkingInverse(text.empty() ? u" " : text.substr(0, 1)));
-  if (text.size() > 1) row.cells.push_back(plain(text.substr(1)));
+  Cell first = blinkingInverse(text.empty() ? u" " : text.substr(0, 1));
+  first.joinsPrevious = true;
+  row.cells.push_back(std::move(first));
+  if (text.size() > 1) {
+    Cell rest = plain(text.substr(1));
+    rest.joinsPrevious = true;
+    row.cells.push_back(std::move(rest));
+  }
   return row;
 }
 

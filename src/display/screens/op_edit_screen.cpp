@@ -10,6 +10,12 @@ Cell largeText(std::u16string_view text) {
   return Cell{.text = std::u16string(text), .role = TextRole::large};
 }
 
+Cell joinedLargeText(std::u16string_view text) {
+  Cell cell = largeText(text);
+  cell.joinsPrevious = true;
+  return cell;
+}
+
 Row largeRow(std::u16string_view text) {
   Row row;
   row.cells.push_back(largeText(text));
@@ -25,16 +31,16 @@ Row operationRow(const OpEditState& edit) {
   Row row;
   row.cells.push_back(largeText(u"OP="));
   if (at > 0) {
-    Cell before = largeText(text.substr(0, at));
+    Cell before = joinedLargeText(text.substr(0, at));
     before.expression = true;
     row.cells.push_back(std::move(before));
   }
-  Cell cursor = largeText(at < text.size() ? text.substr(at, 1) : u" ");
+  Cell cursor = joinedLargeText(at < text.size() ? text.substr(at, 1) : u" ");
   cursor.inverse = true;
   cursor.blinks = true;
   row.cells.push_back(std::move(cursor));
   if (at + 1 < text.size()) {
-    Cell after = largeText(text.substr(at + 1));
+    Cell after = joinedLargeText(text.substr(at + 1));
     after.expression = true;
     row.cells.push_back(std::move(after));
   }

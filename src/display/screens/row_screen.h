@@ -39,6 +39,9 @@ struct Cell {
   bool blinks = false;
   CellAlign align = CellAlign::left;
   TextRole role = TextRole::normal;
+  // Drawn right after the cell before it, without the gap between cells: the pieces of one
+  // word split around a cursor mark read as that word.
+  bool joinsPrevious = false;
 };
 
 struct Row {
