@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -101,6 +102,11 @@ constexpr auto kTimeLimit = std::chrono::milliseconds(2500);
 constexpr auto kTimeLimit = std::chrono::milliseconds(250);
 #endif
 
+// The processor time this process used: other work on a shared machine does not count.
+std::chrono::duration<double> processorTime() {
+  return std::chrono::duration<double>(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+}
+
 // Any text lays out, every cursor position included, in time close to linear in its length.
 TEST(MathLayoutRobustness, AnyTextLaysOutQuickly) {
   std::u16string surrogates = u"1+";
@@ -133,13 +139,13 @@ TEST(MathLayoutRobustness, AnyTextLaysOutQuickly) {
     const int length = static_cast<int>(text.size());
     for (DisplayMode mode : {DisplayMode::folio, DisplayMode::classic}) {
       for (int cursor : {-1, 0, length / 2, length - 1, length + 5}) {
-        const auto started = std::chrono::steady_clock::now();
+        const auto started = processorTime();
         const Line line = buildExpressionSpans({.text = text,
                                                 .cursor = cursor,
                                                 .baseStyle = {.size = 20.0},
                                                 .exponentStyle = {.size = 11.0},
                                                 .displayMode = mode});
-        const auto elapsed = std::chrono::steady_clock::now() - started;
+        const auto elapsed = processorTime() - started;
         EXPECT_FALSE(line.empty());
         EXPECT_LT(elapsed, kTimeLimit) << length;
       }

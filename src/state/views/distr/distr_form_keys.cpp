@@ -30,11 +30,26 @@ DistrField& selectedField(DistrState& distr) {
   return distr.fields[static_cast<std::size_t>(distr.fieldIndex)];
 }
 
-// Typed text becomes the field's value as it stands; it is read only by the computation.
+void toggleMinus(std::u16string& text) {
+  if (text.starts_with(u'-')) {
+    text.erase(0, 1);
+  } else {
+    text.insert(0, 1, u'-');
+  }
+}
+
+// Typed text becomes the field's value as it stands; it is read only by the computation. A
+// lone minus confirmed without digits changes the sign of the value.
 void commitBuffer(DistrState& distr) {
   if (distr.editBuffer.empty()) return;
   DistrField& field = selectedField(distr);
-  if (field.type == DistrFieldType::numeric && !field.readOnly) field.value = distr.editBuffer;
+  if (field.type == DistrFieldType::numeric && !field.readOnly) {
+    if (distr.editBuffer == u"-" && !field.value.empty()) {
+      toggleMinus(field.value);
+    } else {
+      field.value = distr.editBuffer;
+    }
+  }
   distr.editBuffer.clear();
 }
 
@@ -65,24 +80,9 @@ void confirm(KeyContext& context) {
   calculateDistr(context);
 }
 
-void toggleMinus(std::u16string& text) {
-  if (text.starts_with(u'-')) {
-    text.erase(0, 1);
-  } else {
-    text.insert(0, 1, u'-');
-  }
-}
-
-void negate(DistrState& distr) {
-  DistrField& field = selectedField(distr);
-  if (!distr.editBuffer.empty()) {
-    toggleMinus(distr.editBuffer);
-  } else if (field.value.empty()) {
-    distr.editBuffer = u"-";
-  } else {
-    toggleMinus(field.value);
-  }
-}
+// (-) before any digit starts a negative number, as on the main line: (-) 1.96 types -1.96
+// whatever the field held before.
+void negate(DistrState& distr) { toggleMinus(distr.editBuffer); }
 
 void clear(CalculatorState& state) {
   DistrState& distr = state.distr;

@@ -162,7 +162,10 @@ TEST(DistrForm, TypingDeletingAndSigns) {
       {u"3 clear", "", "0"},
       {u"clear", "", ""},
       {u"clear clear", "", "", CalcView::main},
-      {u"neg", "", "-0"},
+      {u"neg", "-", "0"},
+      {u"neg 2", "-2", "0"},        // a negative number typed over the value, not its sign flipped
+      {u"neg enter up", "", "-0"},  // (-) confirmed alone changes the value's sign
+      {u"neg enter up neg enter up", "", "0"},
       {u"neg neg", "", "0"},
       {u"delete neg", "-", ""},
       {u"delete neg 4 enter up", "", "-4"},
