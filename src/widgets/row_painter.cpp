@@ -249,9 +249,22 @@ class RowScreenPainter {
       }
       const double baseline =
           rect.top() + (rect.height() - placed.extent.height()) / 2 + placed.extent.ascent;
-      expressions.paint(painter_, placed.line, {textLeft(placed, row.columns), baseline},
-                        &placed.style, textWidth);
+      const double shift = cursorShift(expressions, placed, textWidth);
+      painter_.save();
+      if (shift > 0) painter_.setClipRect(box);
+      expressions.paint(painter_, placed.line, {textLeft(placed, row.columns) - shift, baseline},
+                        &placed.style, textWidth + shift);
+      painter_.restore();
     }
+  }
+
+  // An expression being edited moves left as far as it takes to keep its cursor in view, so
+  // that what is typed at the end of a long text is seen.
+  static double cursorShift(ExpressionPainter& expressions, const PlacedCell& placed,
+                            double textWidth) {
+    if (!placed.cell->expression || placed.cell->cursor < 0) return 0;
+    const std::optional<double> cursorRight = expressions.cursorRight(placed.line, &placed.style);
+    return cursorRight && *cursorRight > textWidth ? *cursorRight - textWidth : 0;
   }
 
   // Inside its own column a cell's text follows the cell's alignment; elsewhere the cell is
