@@ -48,6 +48,19 @@ int longestInkRun(const QImage& image, QRectF logical) {
   return longest;
 }
 
+int longestVerticalInkRun(const QImage& image, QRectF logical) {
+  const QRect rect = devicePixels(image, logical);
+  int longest = 0;
+  for (int x = rect.left(); x <= rect.right(); ++x) {
+    int run = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      run = isInk(image.pixel(x, y)) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
 Cell cell(std::u16string text, CellAlign align = CellAlign::left) {
   Cell cell;
   cell.text = std::move(text);
@@ -155,6 +168,24 @@ class RowPainterTest : public QObject {
     options.scrolls = false;
     screen.rows = {options};
     QVERIFY(longestInkRun(render(screen, true), band) < 30 * kPixelRatio);
+  }
+
+  // A long expression being edited keeps its cursor block in view at the right end: the block
+  // reaches below the digits' baseline, so it is the tallest ink there.
+  void aLongExpressionKeepsItsCursorInView() {
+    std::u16string digits;
+    for (int i = 0; i < 8; ++i) digits += u"1234567890";
+    Cell line = cell(u"f(x)=");
+    Cell text = cell(digits);
+    text.expression = true;
+    RowScreen screen;
+    screen.rows = {Row{{line, text}}, Row{}, Row{}, Row{}};
+    const QRectF rightEnd(kArea.width() - 30, 0, 30, kArea.height() / 2);
+    const int plainDigits = longestVerticalInkRun(render(screen, true), QRectF({0, 0}, kArea));
+    text.cursor = static_cast<int>(digits.size());
+    screen.rows[0] = Row{{line, text}};
+    const int atTheEnd = longestVerticalInkRun(render(screen, true), rightEnd);
+    QVERIFY2(atTheEnd > plainDigits, qPrintable(QString("%1 %2").arg(atTheEnd).arg(plainDigits)));
   }
 
   void expressionCellsStackFractions() {
