@@ -13,6 +13,8 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
     };
     if (arg == u"--help" || arg == u"-h") {
       options.help = true;
+    } else if (arg == u"--version") {
+      options.version = true;
     } else if (arg == u"--quit-after-first-frame") {
       options.quitAfterFirstFrame = true;
     } else if (arg == u"--panel") {

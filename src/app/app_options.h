@@ -18,6 +18,7 @@ struct AppOptions {
   bool panel = false;
   bool quitAfterFirstFrame = false;
   bool help = false;
+  bool version = false;
 };
 
 // Returns the options, or an error message for the user.
@@ -26,6 +27,7 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments);
 inline constexpr char kAppUsage[] =
     "usage: numeryx [--size WxH] [--screenshot FILE.png [--keys \"ID ...\"]\n"
     "               [--theme ql|original] [--panel]]\n"
+    "       numeryx --version\n"
     "\n"
     "  --screenshot FILE.png  build the window off screen, use the keys, save one frame, exit\n"
     "  --keys \"ID ...\"        keys as taps: keyIds (btn_7), hold:btn_neg for a long press,\n"

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
     std::fputs(numeryx::kAppUsage, stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs("numeryx " NUMERYX_VERSION "\n", stdout);
+    return 0;
+  }
   // A screenshot never needs a display server.
   if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,6 +79,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Numeryx"));
   QApplication::setOrganizationName(QStringLiteral("Numeryx"));
   QApplication::setApplicationDisplayName(QStringLiteral("Numeryx"));
+  // Ties the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.numeryx.Numeryx"));
   QApplication::setFont(QFont(QStringLiteral("Roboto")));
   QApplication::setPalette(darkPalette());
 
