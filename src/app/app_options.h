@@ -14,6 +14,7 @@ struct AppOptions {
   QString screenshot;  // set: render one frame to this PNG and exit
   QStringList keys;    // used before the frame, as taps
   QSize size{440, 860};
+  bool sizeGiven = false;
   std::optional<CalcTheme> theme;
   bool panel = false;
   bool quitAfterFirstFrame = false;

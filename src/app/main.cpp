@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
+#include "platform/window_settings.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
 #include "state/controller/calculator_controller.h"
@@ -95,7 +96,15 @@ int main(int argc, char** argv) {
   numeryx::QSettingsStore store;
   numeryx::PersistentSession session(controller, store);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
-  screen.resize(options.size);
+  // The window as it was left, unless a size is asked for.
+  numeryx::WindowSettings windowSettings;
+  const numeryx::WindowState window = windowSettings.load();
+  if (window.panelWidth) screen.resizePanelBy(*window.panelWidth - screen.panelWidth());
+  screen.setPanelOpenAtOnce(window.panelOpen);
+  if (options.sizeGiven || !screen.restoreGeometry(window.geometry)) screen.resize(options.size);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+    windowSettings.save({screen.saveGeometry(), screen.panelOpen(), screen.panelWidth()});
+  });
   // Small enough for any screen, large enough that the keys stay legible.
   screen.setMinimumSize(200, 400);
   if (options.quitAfterFirstFrame) {
