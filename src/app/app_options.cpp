@@ -13,6 +13,8 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
     };
     if (arg == u"--help" || arg == u"-h") {
       options.help = true;
+    } else if (arg == u"--version") {
+      options.version = true;
     } else if (arg == u"--quit-after-first-frame") {
       options.quitAfterFirstFrame = true;
     } else if (arg == u"--panel") {
@@ -36,6 +38,7 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
           return QStringLiteral("--size wants WxH between 100x100 and 8000x8000, not %1").arg(*v);
         }
         options.size = QSize(w, h);
+        options.sizeGiven = true;
       } else if (*v == u"ql") {
         options.theme = CalcTheme::ql;
         windowOption = true;

@@ -14,10 +14,12 @@ struct AppOptions {
   QString screenshot;  // set: render one frame to this PNG and exit
   QStringList keys;    // used before the frame, as taps
   QSize size{440, 860};
+  bool sizeGiven = false;
   std::optional<CalcTheme> theme;
   bool panel = false;
   bool quitAfterFirstFrame = false;
   bool help = false;
+  bool version = false;
 };
 
 // Returns the options, or an error message for the user.
@@ -26,6 +28,7 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments);
 inline constexpr char kAppUsage[] =
     "usage: numeryx [--size WxH] [--screenshot FILE.png [--keys \"ID ...\"]\n"
     "               [--theme ql|original] [--panel]]\n"
+    "       numeryx --version\n"
     "\n"
     "  --screenshot FILE.png  build the window off screen, use the keys, save one frame, exit\n"
     "  --keys \"ID ...\"        keys as taps: keyIds (btn_7), hold:btn_neg for a long press,\n"

@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
+#include "platform/window_settings.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
 #include "state/controller/calculator_controller.h"
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
     std::fputs(numeryx::kAppUsage, stdout);
     return 0;
   }
+  if (options.version) {
+    std::fputs("numeryx " NUMERYX_VERSION "\n", stdout);
+    return 0;
+  }
   // A screenshot never needs a display server.
   if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -75,6 +80,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Numeryx"));
   QApplication::setOrganizationName(QStringLiteral("Numeryx"));
   QApplication::setApplicationDisplayName(QStringLiteral("Numeryx"));
+  // Ties the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.numeryx.Numeryx"));
   QApplication::setFont(QFont(QStringLiteral("Roboto")));
   QApplication::setPalette(darkPalette());
 
@@ -89,7 +96,15 @@ int main(int argc, char** argv) {
   numeryx::QSettingsStore store;
   numeryx::PersistentSession session(controller, store);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
-  screen.resize(options.size);
+  // The window as it was left, unless a size is asked for.
+  numeryx::WindowSettings windowSettings;
+  const numeryx::WindowState window = windowSettings.load();
+  if (window.panelWidth) screen.resizePanelBy(*window.panelWidth - screen.panelWidth());
+  screen.setPanelOpenAtOnce(window.panelOpen);
+  if (options.sizeGiven || !screen.restoreGeometry(window.geometry)) screen.resize(options.size);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+    windowSettings.save({screen.saveGeometry(), screen.panelOpen(), screen.panelWidth()});
+  });
   // Small enough for any screen, large enough that the keys stay legible.
   screen.setMinimumSize(200, 400);
   if (options.quitAfterFirstFrame) {

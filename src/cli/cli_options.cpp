@@ -11,6 +11,7 @@ const std::string_view kUsage =
     "usage: numeryx-cli [--state FILE] [mode options] --keys \"ID ID ...\"\n"
     "       numeryx-cli [--state FILE] [mode options] --eval \"LINE\"\n"
     "       numeryx-cli [--state FILE] [mode options] --repl\n"
+    "       numeryx-cli --version\n"
     "\n"
     "  --keys   presses the keys (\"2\", \"frac\", \"right\", \"enter\", \"lit:A\"; raw:ID for a "
     "key\n"
@@ -66,10 +67,15 @@ ModeSettings ModeOptions::appliedTo(ModeSettings modes) const {
 CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
   CliOptions options;
   bool help = false;
+  bool version = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     if (option == "--help") {
       help = true;
+      continue;
+    }
+    if (option == "--version") {
+      version = true;
       continue;
     }
     if (option == "--repl") {
@@ -106,6 +112,8 @@ CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (help) {
     options.mode = CliMode::help;
+  } else if (version) {
+    options.mode = CliMode::version;
   } else if (options.mode == CliMode::help) {
     throw UsageError{"nothing to do: give --keys, --eval or --repl"};
   }

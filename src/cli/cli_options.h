@@ -9,7 +9,7 @@
 
 namespace numeryx {
 
-enum class CliMode { keys, eval, repl, help };
+enum class CliMode { keys, eval, repl, help, version };
 
 // The mode options given on the command line; the settings not given stay as they are.
 struct ModeOptions {

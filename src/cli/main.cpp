@@ -23,6 +23,7 @@ int runMode(CalculatorController& controller, const CliOptions& options) {
     case CliMode::repl:
       return runRepl(controller, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
     case CliMode::help:
+    case CliMode::version:
       break;
   }
   return 0;
@@ -38,6 +39,10 @@ int run(const std::vector<std::string_view>& arguments) {
   }
   if (options.mode == CliMode::help) {
     std::cout << kUsage;
+    return 0;
+  }
+  if (options.mode == CliMode::version) {
+    std::cout << "numeryx-cli " NUMERYX_VERSION "\n";
     return 0;
   }
   // Without --state a fresh default state: nothing is read from or written to the user's store.

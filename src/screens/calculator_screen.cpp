@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QtMath>
+#include <algorithm>
 
 #include "screens/keypad_keys.h"
 #include "screens/themes.h"
@@ -42,7 +45,11 @@ CalculatorScreen::CalculatorScreen(CalculatorController& controller, KeySink* si
   panelAnim_.setEasingCurve(easeInOut());
   connect(&panelAnim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     panelT_ = v.toReal();
-    relayout();
+    if (growBy_ > 0) {
+      resize(growBase_ + qRound(growBy_ * panelT_), height());
+    } else {
+      relayout();
+    }
   });
   Keypad& keypad = body_->keypad();
   connect(&keypad, &Keypad::keyTapped, this,
@@ -53,6 +60,7 @@ CalculatorScreen::CalculatorScreen(CalculatorController& controller, KeySink* si
           [this](PadDirection d) { run(padAction(kPadKeys[static_cast<std::size_t>(d)])); });
   connect(panel_, &KeyLogPanel::closeRequested, this, &CalculatorScreen::togglePanel);
   connect(panel_, &KeyLogPanel::clearRequested, this, &CalculatorScreen::clearKeyLog);
+  connect(panel_, &KeyLogPanel::copyRequested, this, &CalculatorScreen::copyKeyLog);
   connect(panel_, &KeyLogPanel::resizeDragged, this, &CalculatorScreen::resizePanelBy);
   listenerId_ = controller_.addListener([this] { onChange(); });
   onChange();
@@ -99,12 +107,14 @@ void CalculatorScreen::run(const KeyAction& action) {
     case KeyAction::Kind::send:
       break;
   }
-  if (action.log) addToHistory(*action.log);
+  const bool armed = controller_.state().shift;
   if (action.raw) {
     sink_.pressRaw(action.id);
   } else {
     sink_.press(action.id);
   }
+  if (!action.log) return;
+  addToHistory(armed && !controller_.state().shift ? usedWithSecond(*action.log) : *action.log);
 }
 
 void CalculatorScreen::addToHistory(const detail::HistoryItem& item) {
@@ -119,12 +129,51 @@ void CalculatorScreen::clearKeyLog() {
   panel_->setLog(keyLog_);
 }
 
+QString CalculatorScreen::keyLogText() const {
+  return detail::keyLogText(keyLog_, controller_.state().shift);
+}
+
+void CalculatorScreen::copyKeyLog() {
+  if (keyLog_.empty()) return;
+  QGuiApplication::clipboard()->setText(keyLogText() + u'\n');
+}
+
 void CalculatorScreen::togglePanel() {
   panelOpen_ = !panelOpen_;
+  planWindowGrowth();
   panelAnim_.stop();
   panelAnim_.setStartValue(panelT_);
   panelAnim_.setEndValue(panelOpen_ ? 1.0 : 0.0);
   panelAnim_.start();
+}
+
+void CalculatorScreen::setPanelOpenAtOnce(bool open) {
+  panelAnim_.stop();
+  growBy_ = 0;
+  panelOpen_ = open;
+  panelT_ = open ? 1 : 0;
+  relayout();
+}
+
+void CalculatorScreen::planWindowGrowth() {
+  // A window resized by hand since the panel opened keeps the size it was given.
+  if (growBy_ > 0 && width() != growBase_ + qRound(growBy_ * panelT_)) growBy_ = 0;
+  if (!panelOpen_ || panelT_ > 0) return;
+  growBy_ = 0;
+  if (!isWindow() || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return;
+  const WindowLayout closed = layoutWindow(size(), panelWidth_, 0);
+  // The calculator keeps its width and the row keeps a little of the space around it.
+  const qreal margin = std::min<qreal>(width() - closed.body.width(), 2 * kPanelGap);
+  const int needed = qCeil(closed.body.width() + kPanelGap + panelWidth_ + margin) - width();
+  const QRect screenArea = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int room = screenArea.width() - frame.width();
+  growBy_ = std::clamp(needed, 0, std::max(0, room));
+  growBase_ = width();
+  // Grown past the screen's right edge, the window moves left as far as it must.
+  const int overflow = frame.right() + growBy_ - screenArea.right();
+  if (growBy_ > 0 && overflow > 0) move(std::max(screenArea.left(), frame.left() - overflow), y());
 }
 
 void CalculatorScreen::finishAnimations() {
@@ -185,6 +234,11 @@ bool CalculatorScreen::event(QEvent* event) {
 }
 
 void CalculatorScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_C &&
+      event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    copyKeyLog();
+    return;
+  }
   if (event->matches(QKeySequence::Copy)) {
     const QString text = newestResultText();
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);

@@ -45,8 +45,17 @@ class CalculatorScreen : public QWidget {
   void finishAnimations();
   qreal panelWidth() const { return panelWidth_; }
   void resizePanelBy(qreal dx);
+  // Opens or closes the panel without animating and without resizing the window: for a
+  // window whose saved geometry already has room for it.
+  void setPanelOpenAtOnce(bool open);
   const std::vector<detail::HistoryItem>& keyLog() const { return keyLog_; }
   void clearKeyLog();
+  // The key log as numeryx-cli --keys takes it, one line per calculation.
+  QString keyLogText() const;
+  // Puts keyLogText on the clipboard.
+  void copyKeyLog();
+  // Animates the panel open or closed. A window with the screen's room for it grows by the
+  // panel as it opens, so that the calculator keeps its width, and shrinks back as it closes.
   void togglePanel();
   const LastPressedKey& lastPressedKey() const { return lastPressedKey_; }
 
@@ -69,6 +78,7 @@ class CalculatorScreen : public QWidget {
   void run(const KeyAction& action);
   void addToHistory(const detail::HistoryItem& item);
   void relayout();
+  void planWindowGrowth();
   void useBinding(const KeyboardBinding& binding);
 
   CalculatorController& controller_;
@@ -81,6 +91,9 @@ class CalculatorScreen : public QWidget {
   qreal panelT_ = 0;
   qreal panelWidth_;
   QVariantAnimation panelAnim_;
+  // The window's width with the panel closed and what it grows by when fully open.
+  int growBase_ = 0;
+  int growBy_ = 0;
   CalculatorBody* body_;
   KeyLogPanel* panel_;
 };

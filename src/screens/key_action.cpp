@@ -1,5 +1,7 @@
 #include "screens/key_action.h"
 
+#include "state/controller/key_table.h"
+
 namespace numeryx {
 
 namespace {
@@ -8,10 +10,16 @@ QString qs(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<detail::HistoryItem> entryFor(const KeyDefinition& key) {
+QString keysFor(std::u16string_view id, bool raw) {
+  return raw ? QStringLiteral("raw:") + qs(id) : qs(id);
+}
+
+std::optional<detail::HistoryItem> entryFor(const KeyDefinition& key, std::u16string_view id,
+                                            bool raw) {
   if (key.logLabel.empty()) return std::nullopt;
-  return detail::HistoryItem{qs(key.logLabel), qs(key.logSecond),
-                             key.kind == ButtonStyleKind::enter, key.kind};
+  return detail::HistoryItem{
+      qs(key.logLabel), qs(key.logSecond), key.kind == ButtonStyleKind::enter, key.kind, false,
+      keysFor(id, raw)};
 }
 
 }  // namespace
@@ -24,23 +32,31 @@ KeyAction tapAction(const KeyDefinition& key, bool shift) {
       case ShiftTap::openManual:
         return {KeyAction::Kind::openManual, {}, false, std::nullopt};
       case ShiftTap::send:
-        return {KeyAction::Kind::send, key.shiftTapId, false, entryFor(key)};
+        return {KeyAction::Kind::send, key.shiftTapId, false, entryFor(key, key.shiftTapId, false)};
       case ShiftTap::mapped:
         break;
     }
   }
-  return {KeyAction::Kind::send, key.tapId, key.tapRaw, entryFor(key)};
+  return {KeyAction::Kind::send, key.tapId, key.tapRaw, entryFor(key, key.tapId, key.tapRaw)};
 }
 
 KeyAction holdAction(const KeyDefinition& key, bool shift) {
   if (key.holdId.empty()) return tapAction(key, shift);
-  return {KeyAction::Kind::send, key.holdId, true,
-          detail::HistoryItem{qs(key.holdLog), {}, false, key.kind}};
+  return {
+      KeyAction::Kind::send, key.holdId, true,
+      detail::HistoryItem{qs(key.holdLog), {}, false, key.kind, false, keysFor(key.holdId, true)}};
 }
 
 KeyAction padAction(const PadKeyDefinition& key) {
   return {KeyAction::Kind::send, key.id, false,
-          detail::HistoryItem{qs(key.logLabel), {}, false, ButtonStyleKind::digit}};
+          detail::HistoryItem{
+              qs(key.logLabel), {}, false, ButtonStyleKind::digit, false, keysFor(key.id, false)}};
+}
+
+detail::HistoryItem usedWithSecond(detail::HistoryItem item) {
+  item.second = true;
+  item.keys = qs(kShiftKey) + u' ' + item.keys;
+  return item;
 }
 
 }  // namespace numeryx

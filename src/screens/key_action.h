@@ -14,7 +14,7 @@ struct KeyAction {
   Kind kind = Kind::send;
   std::u16string_view id;
   bool raw = false;
-  std::optional<detail::HistoryItem> log;
+  std::optional<detail::HistoryItem> log;  // as used without 2nd
 };
 
 // A tap, given whether 2nd is armed at that moment.
@@ -22,5 +22,10 @@ KeyAction tapAction(const KeyDefinition& key, bool shift);
 // A long press; keys without one act as on a tap.
 KeyAction holdAction(const KeyDefinition& key, bool shift);
 KeyAction padAction(const PadKeyDefinition& key);
+
+// The entry of a key that used up an armed 2nd: marked, and its keys led by "2nd", so that the
+// copied log replays from a state with 2nd not armed. Whether a key uses 2nd depends on the
+// view (a menu leaves it armed), so the screen asks the controller after the key.
+detail::HistoryItem usedWithSecond(detail::HistoryItem item);
 
 }  // namespace numeryx

@@ -14,7 +14,9 @@ constexpr qreal kLabelLineHeight = 1.1;
 
 QSizeF chipSize(const detail::HistoryItem& item) {
   const qreal labelWidth = QFontMetricsF(chipLabelFont()).horizontalAdvance(item.label);
-  const qreal secondWidth = QFontMetricsF(chipSecondFont()).horizontalAdvance(item.secondLabel);
+  // A used 2nd function is marked by a pill around its label.
+  const qreal secondWidth = QFontMetricsF(chipSecondFont()).horizontalAdvance(chipStripText(item)) +
+                            (item.second ? 2 * kChipMarkPadX : 0);
   const qreal capHeight = kLabelSize * kLabelLineHeight + 2 * kChipPadY;
   return {std::max(labelWidth + 2 * kChipPadX, secondWidth),
           kChipStrip + kChipStripGap + capHeight};
@@ -24,6 +26,11 @@ QSizeF chipSize(const detail::HistoryItem& item) {
 
 QFont chipLabelFont() { return faceFont(kLabelSize, 700); }
 QFont chipSecondFont() { return faceFont(11, 600); }
+
+QString chipStripText(const detail::HistoryItem& item) {
+  if (item.second && item.secondLabel.isEmpty()) return QStringLiteral("2nd");
+  return item.secondLabel;
+}
 
 KeyLogLayout layoutKeyLog(const std::vector<detail::HistoryGroup>& groups, qreal width) {
   KeyLogLayout layout;

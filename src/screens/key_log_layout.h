@@ -29,8 +29,13 @@ inline constexpr qreal kChipPadX = 14;
 inline constexpr qreal kChipPadY = 10;
 inline constexpr qreal kChipBelow = 4;
 
+inline constexpr qreal kChipMarkPadX = 4;
+
 QFont chipLabelFont();
 QFont chipSecondFont();
+// The text of the strip above an entry: its 2nd label, or "2nd" when a key without one used
+// up an armed 2nd.
+QString chipStripText(const detail::HistoryItem& item);
 
 KeyLogLayout layoutKeyLog(const std::vector<detail::HistoryGroup>& groups, qreal width);
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr qreal kPanelRadius = 16;
 constexpr int kFollowMs = 180;
+constexpr QRgb kMarkedSecondTextColor = 0xFF101820;
 
 QColor whiteAt(qreal opacity) {
   QColor c(Qt::white);
@@ -49,6 +50,9 @@ class PanelHeaderButton : public QWidget {
     painter.setPen(Qt::NoPen);
     painter.setBrush(whiteAt(0.12));
     painter.drawRoundedRect(rect(), 6, 6);
+    paintFace(painter);
+  }
+  virtual void paintFace(QPainter& painter) {
     painter.setFont(spacedFont(10, 0.5));
     painter.setPen(whiteAt(0.7));
     painter.drawText(rect(), Qt::AlignCenter, label_);
@@ -62,6 +66,28 @@ class PanelHeaderButton : public QWidget {
  private:
   QString label_;
   std::function<void()> action_;
+};
+
+// Two sheets, one over the other: a label would not fit beside the others in a narrow panel.
+class CopyButton : public PanelHeaderButton {
+ public:
+  CopyButton(std::function<void()> action, QWidget* parent)
+      : PanelHeaderButton(QStringLiteral("Copy key log"), std::move(action), parent) {
+    setFixedWidth(height() + 4);
+    setToolTip(QStringLiteral("Copy key log as text\nKeyboard: Ctrl+Shift+C"));
+  }
+
+ protected:
+  void paintFace(QPainter& painter) override {
+    const qreal side = height() * 0.42;
+    const QRectF back(width() / 2.0 - side * 0.7, height() / 2.0 - side * 0.7, side, side);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(whiteAt(0.7), 1.4));
+    painter.drawRoundedRect(back, 1.5, 1.5);
+    painter.setBrush(whiteAt(0.7));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(back.translated(side * 0.4, side * 0.4), 1.5, 1.5);
+  }
 };
 
 class ResizeBand : public QWidget {
@@ -116,20 +142,35 @@ class KeyLogPanel::ListView : public QWidget {
 
  private:
   static void paintChip(QPainter& painter, const KeyLogLayout::Chip& chip) {
+    const detail::HistoryItem& item = *chip.item;
     const QRectF strip(chip.rect.left(), chip.rect.top(), chip.rect.width(), kChipStrip);
-    if (!chip.item->secondLabel.isEmpty()) {
+    const QString stripText = chipStripText(item);
+    if (!stripText.isEmpty()) {
       painter.setFont(chipSecondFont());
-      painter.setPen(QColor::fromRgba(kSecondLabelColor));
-      painter.drawText(strip, Qt::AlignCenter | Qt::TextDontClip, chip.item->secondLabel);
+      QColor textColor = QColor::fromRgba(kSecondLabelColor);
+      // The function used reads first: its label on a pill in the 2nd colour.
+      if (item.second) {
+        const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(stripText);
+        QRectF pill(0, 0, width + 2 * kChipMarkPadX, kChipStrip);
+        pill.moveCenter(strip.center());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(textColor);
+        painter.drawRoundedRect(pill, kChipStrip / 2, kChipStrip / 2);
+        textColor = QColor::fromRgba(kMarkedSecondTextColor);
+      }
+      painter.setPen(textColor);
+      painter.drawText(strip, Qt::AlignCenter | Qt::TextDontClip, stripText);
     }
     const QRectF cap = chip.rect.adjusted(0, kChipStrip + kChipStripGap, 0, 0);
     paintSoftShadow(painter, cap, 7, SoftShadow{QColor::fromRgba(0x55000000), {0, 2}, 4, 0});
     painter.setPen(Qt::NoPen);
-    painter.setBrush(capColor(chip.item->kind));
+    painter.setBrush(capColor(item.kind));
     painter.drawRoundedRect(cap, 7, 7);
     painter.setFont(chipLabelFont());
-    painter.setPen(labelColor(chip.item->kind));
-    painter.drawText(cap, Qt::AlignCenter, chip.item->label);
+    QColor label = labelColor(item.kind);
+    if (item.second) label.setAlphaF(0.45);
+    painter.setPen(label);
+    painter.drawText(cap, Qt::AlignCenter, item.label);
   }
 
   const std::vector<detail::HistoryGroup>& groups_;
@@ -142,6 +183,7 @@ KeyLogPanel::KeyLogPanel(QWidget* parent)
           QStringLiteral("◄◄"), [this] { emit closeRequested(); }, this)),
       clearButton_(new PanelHeaderButton(
           QStringLiteral("LÖSCHEN"), [this] { emit clearRequested(); }, this)),
+      copyButton_(new CopyButton([this] { emit copyRequested(); }, this)),
       scroll_(new QScrollArea(this)),
       view_(new ListView(groups_, scroll_)),
       band_(new ResizeBand([this](qreal dx) { emit resizeDragged(dx); }, this)) {
@@ -191,6 +233,7 @@ void KeyLogPanel::placeChildren() {
   const int right = width() - 6;
   clearButton_->move(right - clearButton_->width(), (kTitleHeight - clearButton_->height()) / 2);
   closeButton_->move(clearButton_->x() - 4 - closeButton_->width(), clearButton_->y());
+  copyButton_->move(closeButton_->x() - 4 - copyButton_->width(), clearButton_->y());
   scroll_->setGeometry(0, kTitleHeight, width(), std::max(0, height() - kTitleHeight));
   view_->relayout(scroll_->viewport()->width());
   band_->setGeometry(width() - kResizeBand, 0, kResizeBand, height());
@@ -214,7 +257,7 @@ void KeyLogPanel::paintEvent(QPaintEvent*) {
   title.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
   painter.setFont(title);
   painter.setPen(whiteAt(0.7));
-  const int titleWidth = std::max(0, closeButton_->x() - 10 - 6);
+  const int titleWidth = std::max(0, copyButton_->x() - 10 - 6);
   painter.drawText(QRect(10, 0, titleWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(title).elidedText(QStringLiteral("Verlauf der Tastenfolge"),
                                                   Qt::ElideRight, titleWidth));

@@ -10,7 +10,8 @@
 namespace numeryx {
 
 // The side panel that lists the keys pressed so far, one line per calculation. Its title bar
-// closes the panel and empties the log; a band along its right edge resizes it.
+// copies the log as text, closes the panel and empties the log; a band along its right edge
+// resizes it.
 class KeyLogPanel : public QWidget {
   Q_OBJECT
 
@@ -29,6 +30,7 @@ class KeyLogPanel : public QWidget {
  signals:
   void closeRequested();
   void clearRequested();
+  void copyRequested();
   // The resize band was dragged by `dx` pixels (positive to the right).
   void resizeDragged(qreal dx);
 
@@ -43,6 +45,7 @@ class KeyLogPanel : public QWidget {
   std::vector<detail::HistoryGroup> groups_;
   QWidget* closeButton_;
   QWidget* clearButton_;
+  QWidget* copyButton_;
   QScrollArea* scroll_;
   class ListView;
   ListView* view_;

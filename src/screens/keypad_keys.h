@@ -100,8 +100,8 @@ inline constexpr auto kKeypadKeys = std::to_array<KeyDefinition>({
      T::mapped, u"", u"", u""},
     {u"btn_9", K::digit, F::label, u"9", u"", u"base n", S::none, u"9", u"base n", u"9", false,
      T::mapped, u"", u"", u""},
-    {u"btn_sub", K::darkGray, F::label, u"−", u"", u"", S::moon, u"−", u"", u"-", false, T::mapped,
-     u"", u"", u""},
+    {u"btn_sub", K::darkGray, F::label, u"−", u"", u"", S::moon, u"−", u"theme", u"-", false,
+     T::mapped, u"", u"", u""},
     // Row 5.
     {u"btn_var", K::function, F::variable, u"", u"", u"clear var", S::none, u"x", u"clear var",
      u"varcycle", true, T::send, u"clearvar", u"", u""},

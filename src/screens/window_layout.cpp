@@ -8,14 +8,12 @@ namespace numeryx {
 
 WindowLayout layoutWindow(QSizeF window, qreal panelWidth, qreal t) {
   const qreal budget = std::max<qreal>(0, window.width() - (panelWidth + kPanelGap) * t);
-  qreal w = budget;
-  qreal h = 2 * budget;
-  if (h > window.height()) {
-    h = window.height();
-    w = h / 2;
-  }
-  const qreal gap = t > 0 ? kPanelGap * t : 0;
-  const qreal panel = t > 0 ? panelWidth * t : 0;
+  const qreal tallest = window.height() / 2;
+  const qreal alone = std::min<qreal>(window.width(), tallest);
+  const qreal w = std::max(std::min(budget, tallest), std::min(kMinBodyWidth, alone));
+  const qreal h = 2 * w;
+  const qreal gap = t > 0 ? std::min(kPanelGap * t, window.width() - w) : 0;
+  const qreal panel = t > 0 ? std::clamp<qreal>(window.width() - w - gap, 0, panelWidth * t) : 0;
   const qreal left = (window.width() - (w + gap + panel)) / 2;
   const qreal top = (window.height() - h) / 2;
   WindowLayout layout;

@@ -10,6 +10,9 @@ inline constexpr qreal kPanelGap = 10;
 inline constexpr qreal kMinPanelWidth = 160;
 inline constexpr qreal kMaxPanelWidth = 520;
 inline constexpr qreal kInitialPanelWidth = 240;
+// The narrowest calculator, bezel included, whose key labels all fit and stay apart: the
+// panel never squeezes it below this.
+inline constexpr qreal kMinBodyWidth = 330;
 
 struct WindowLayout {
   QRectF body;   // the calculator, bezel included: always 1 : 2
@@ -17,7 +20,9 @@ struct WindowLayout {
 };
 
 // The calculator as large as fits beside the panel opened to `t` (0 closed, 1 open), the row
-// of body, gap and panel centred in `window`.
+// of body, gap and panel centred in `window`. Where the window is too narrow for both, the
+// calculator keeps kMinBodyWidth (or its whole width without the panel, if less) and the panel
+// gets what is left.
 WindowLayout layoutWindow(QSizeF window, qreal panelWidth, qreal t);
 
 qreal clampPanelWidth(qreal width);

@@ -1,5 +1,6 @@
 #include "widgets/calculator_display.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <variant>
@@ -33,10 +34,21 @@ struct ScreenPainter {
   void operator()(BlankScreen) const {}
 };
 
+QAccessibleInterface* displayAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(CalculatorDisplay::staticMetaObject.className())) return nullptr;
+  auto* display = qobject_cast<CalculatorDisplay*>(object);
+  return display ? new DisplayAccessible(display) : nullptr;
+}
+
 }  // namespace
 
 CalculatorDisplay::CalculatorDisplay(CalculatorController& controller, QWidget* parent)
     : QWidget(parent), controller_(&controller) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(displayAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   blinkTimer_.setInterval(kBlinkIntervalMs);
   connect(&blinkTimer_, &QTimer::timeout, this, &CalculatorDisplay::blink);
   blinkTimer_.start();
@@ -65,6 +77,7 @@ void CalculatorDisplay::controllerChanged() {
   cursorVisible_ = true;
   if (isVisible()) blinkTimer_.start();
   update();
+  announcer_.update(this, controller_->state());
 }
 
 void CalculatorDisplay::blink() {

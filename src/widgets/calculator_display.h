@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "state/controller/calculator_controller.h"
+#include "widgets/display_accessible.h"
 #include "widgets/lcd_fonts.h"
 
 namespace numeryx {
 
 // The calculator's liquid-crystal screen. It listens to the controller and draws from its state
 // alone: the LCD frame, the status bar, and the current view's screen. Its only state of its own
-// is the cursor's blink phase, which turns visible for 500 ms after every notification.
+// is the cursor's blink phase, which turns visible for 500 ms after every notification. Assistive
+// technology reads its rows as text (DisplayAccessible) and hears each new result.
 class CalculatorDisplay : public QWidget {
   Q_OBJECT
 
@@ -24,6 +26,8 @@ class CalculatorDisplay : public QWidget {
   // Moves the listener from the current controller to `controller` and redraws.
   void setController(CalculatorController& controller);
   bool cursorVisible() const { return cursorVisible_; }
+  const CalculatorState& state() const { return controller_->state(); }
+  DisplayAnnouncer& announcer() { return announcer_; }
 
   // Paints the display for `state` into `bounds`, as the widget does; for rendering off screen.
   static void paintDisplay(QPainter& painter, QRectF bounds, const CalculatorState& state,
@@ -46,6 +50,7 @@ class CalculatorDisplay : public QWidget {
   QTimer blinkTimer_;
   bool cursorVisible_ = true;
   std::unique_ptr<LcdFonts> fonts_;
+  DisplayAnnouncer announcer_;
 };
 
 }  // namespace numeryx

@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QtTest>
 
 #include "screens/calculator_screen.h"
@@ -15,6 +16,8 @@ class ScreenLayoutTest : public QObject {
   void window();
   void panelWidthIsClamped();
   void panelAnimationSettles();
+  void panelGrowsTheWindowWhereTheScreenHasRoom_data();
+  void panelGrowsTheWindowWhereTheScreenHasRoom();
   void keypadFillsItsArea_data();
   void keypadFillsItsArea();
   void bodyPartsFollowTheTheme();
@@ -34,11 +37,16 @@ void ScreenLayoutTest::window_data() {
   QTest::newRow("narrow closed") << QSizeF(300, 800) << 0.0 << QRectF(0, 100, 300, 600) << QRectF();
   QTest::newRow("narrow half open")
       << QSizeF(500, 1200) << 0.5 << QRectF(0, 225, 375, 750) << QRectF(380, 225, 120, 750);
-  QTest::newRow("narrow open") << QSizeF(500, 1200) << 1.0 << QRectF(0, 350, 250, 500)
-                               << QRectF(260, 350, 240, 500);
-  // Too narrow for the panel at all: the calculator vanishes rather than going negative.
-  QTest::newRow("no room") << QSizeF(200, 800) << 1.0 << QRectF(-25, 400, 0, 0)
-                           << QRectF(-15, 400, 240, 0);
+  QTest::newRow("narrow open") << QSizeF(600, 1200) << 1.0 << QRectF(0, 250, 350, 700)
+                               << QRectF(360, 250, 240, 700);
+  // Not below a readable width: the panel takes what is left.
+  QTest::newRow("narrow open, squeezed panel")
+      << QSizeF(500, 1200) << 1.0 << QRectF(0, 270, 330, 660) << QRectF(340, 270, 160, 660);
+  QTest::newRow("default size open")
+      << QSizeF(440, 860) << 1.0 << QRectF(0, 100, 330, 660) << QRectF(340, 100, 100, 660);
+  // Narrower than the minimum: the calculator fills the width and the panel has no room.
+  QTest::newRow("no room") << QSizeF(200, 800) << 1.0 << QRectF(0, 200, 200, 400)
+                           << QRectF(200, 200, 0, 400);
 }
 
 void ScreenLayoutTest::window() {
@@ -61,6 +69,60 @@ void ScreenLayoutTest::panelWidthIsClamped() {
   QCOMPARE(screen.panelWidth(), 490.0);
   screen.resizePanelBy(-1000);
   QCOMPARE(screen.panelWidth(), 160.0);
+}
+
+// -1 stands for "as far as the screen goes": the offscreen platform's windows have a frame.
+void ScreenLayoutTest::panelGrowsTheWindowWhereTheScreenHasRoom_data() {
+  QTest::addColumn<QRect>("window");
+  QTest::addColumn<int>("openWidth");
+  QTest::addColumn<int>("openLeft");
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto row = [&](const char* name, QRect window, int width, int left) {
+    QTest::newRow(name) << window.translated(screen.topLeft()) << width
+                        << (left < 0 ? left : left + screen.left());
+  };
+  // The default window grows by gap and panel; the calculator keeps its 430.
+  row("room", QRect(0, 0, 440, 860), 690, 0);
+  // Against the screen's right edge it moves left to grow.
+  row("at the right edge", QRect(screen.width() - 440, 0, 440, 860), 690, -1);
+  // Wide enough already: the panel opens beside the calculator and nothing grows.
+  row("wide enough", QRect(0, 0, 700, 860), 700, 0);
+  // The screen's whole width is not enough: the window takes it and the calculator shrinks.
+  row("no room", QRect(0, 0, screen.width() - 20, 2 * screen.width()), -1, 0);
+}
+
+void ScreenLayoutTest::panelGrowsTheWindowWhereTheScreenHasRoom() {
+  QFETCH(QRect, window);
+  QFETCH(int, openWidth);
+  QFETCH(int, openLeft);
+  CalculatorController controller;
+  CalculatorScreen screen(controller);
+  screen.setGeometry(window);
+  screen.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&screen));
+  const QRect available = screen.screen()->availableGeometry();
+  const int bodyBefore = screen.body().width();
+  screen.togglePanel();
+  screen.finishAnimations();
+  const QRect frame = screen.frameGeometry();
+  if (openWidth < 0) {
+    QCOMPARE(frame.width(), available.width());
+  } else {
+    QCOMPARE(screen.width(), openWidth);
+  }
+  QCOMPARE(frame.left(), openLeft < 0 ? available.right() + 1 - frame.width() : openLeft);
+  QVERIFY(frame.left() >= available.left() && frame.right() <= available.right());
+  QCOMPARE(screen.body().width(),
+           std::clamp(screen.width() - 250, static_cast<int>(kMinBodyWidth), bodyBefore));
+  QVERIFY(screen.panel().isVisible());
+  // Closing gives the width back.
+  screen.togglePanel();
+  screen.finishAnimations();
+  QCOMPARE(screen.width(), window.width());
+  // A panel restored with the window's saved geometry opens without growing it.
+  screen.setPanelOpenAtOnce(true);
+  QCOMPARE(screen.width(), window.width());
+  QVERIFY(screen.panel().isVisible());
 }
 
 void ScreenLayoutTest::panelAnimationSettles() {
@@ -137,9 +199,11 @@ void ScreenLayoutTest::bodyPartsFollowTheTheme() {
 
 void ScreenLayoutTest::keyLogWrapsAndDivides() {
   using detail::HistoryItem;
-  const HistoryItem digit{QStringLiteral("7"), QStringLiteral("□□/□"), false,
-                          ButtonStyleKind::digit};
-  const HistoryItem enter{QStringLiteral("enter"), {}, true, ButtonStyleKind::enter};
+  const HistoryItem digit{
+      QStringLiteral("7"), QStringLiteral("□□/□"), false, ButtonStyleKind::digit, false,
+      QStringLiteral("7")};
+  const HistoryItem enter{QStringLiteral("enter"), {},    true,
+                          ButtonStyleKind::enter,  false, QStringLiteral("enter")};
   const std::vector<detail::HistoryGroup> groups{{digit, digit, digit, digit, digit, enter},
                                                  {digit}};
   const KeyLogLayout narrow = layoutKeyLog(groups, 160);
