@@ -172,10 +172,14 @@ QString buildManualDocument(const std::vector<ManualBlock>& blocks, const QStrin
       }
       case K::example:
         html += QStringLiteral(
-                    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"5\" "
-                    "bgcolor=\"#f3f6f9\"><tr><td width=\"14%\"><b>Tasten</b></td><td>%1</td>"
-                    "</tr><tr><td><b>Anzeige</b></td><td>%2</td></tr></table><p></p>")
-                    .arg(keysHtml(b.keys), shownText(b.shown));
+                    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
+                    "bgcolor=\"#f3f6f9\"><tr>%1<td>%2</td><td align=\"right\">"
+                    "<span style=\"color:#55606a\">Anzeige:</span> %3</td></tr></table>"
+                    "<p style=\"margin-bottom:0\"></p>")
+                    .arg(b.text.isEmpty() ? QString()
+                                          : QStringLiteral("<td width=\"22%\"><b>%1</b></td>")
+                                                .arg(inlineHtml(b.text)),
+                         keysHtml(b.keys), shownText(b.shown));
         break;
       case K::pageBreak:
         pageBreak = true;

@@ -25,7 +25,10 @@ inline QString fromView(std::u16string_view text) {
 inline std::optional<ManualKey> keyByLabel(const QString& label) {
   for (const KeyDefinition& key : kKeypadKeys) {
     const QString name = key.logLabel.empty() ? fromView(key.label) : fromView(key.logLabel);
-    if (name == label) return ManualKey{fromView(key.keyId), name, key.kind};
+    // The key log spaces "ln  log" wider than a manual's text does.
+    if (name.simplified() == label.simplified()) {
+      return ManualKey{fromView(key.keyId), name.simplified(), key.kind};
+    }
   }
   for (const PadKeyDefinition& pad : kPadKeys) {
     if (fromView(pad.logLabel) == label) {
@@ -42,7 +45,7 @@ inline std::optional<ManualKey> keyByCharacter(QChar c) {
   for (const KeyDefinition& key : kKeypadKeys) {
     if (key.keyId == binding->keyId) {
       const QString name = key.logLabel.empty() ? fromView(key.label) : fromView(key.logLabel);
-      return ManualKey{fromView(key.keyId), name, key.kind, binding->withSecond};
+      return ManualKey{fromView(key.keyId), name.simplified(), key.kind, binding->withSecond};
     }
   }
   return std::nullopt;

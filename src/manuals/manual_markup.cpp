@@ -106,7 +106,10 @@ class Reader {
       if (arrow < 0) return fail(origin, "has an example without =>");
       add(K::example, {}, origin);
       blocks_.back().keys = rest.left(arrow).trimmed();
-      blocks_.back().shown = rest.mid(arrow + 2).trimmed();
+      const QString shown = rest.mid(arrow + 2);
+      const qsizetype bar = shown.indexOf(QStringLiteral(" | "));
+      blocks_.back().shown = (bar < 0 ? shown : shown.left(bar)).trimmed();
+      if (bar >= 0) blocks_.back().text = shown.mid(bar + 3).trimmed();
       if (!parseExampleKeys(blocks_.back().keys)) return fail(origin, "has an open {");
     } else {
       return fail(origin, "has an unknown @ line");

@@ -12,7 +12,7 @@ namespace numeryx {
 //   - item                                    a list item
 //   | cell | cell |                           a table row; the first row of a table is its head
 //   @bild NAME Caption                        a picture of the calculator made at build time
-//   @beispiel KEYS => SHOWN                   a worked example: keys and the displayed result
+//   @beispiel KEYS => SHOWN [| Caption]       a worked example: keys and the displayed result
 //   @seite                                    a page break
 //   @include FILE                             another source, relative to this one
 //   @wenn THEME ... @ende                     lines for one theme only (ql or original)
