@@ -156,7 +156,10 @@ QString buildManualDocument(const std::vector<ManualBlock>& blocks, const QStrin
         break;
       }
       case K::picture: {
-        const QString file = pictureDir + u'/' + b.name + u'-' + theme + QStringLiteral(".png");
+        // NAME@THEME shows a picture of the other theme.
+        const QStringList nameAndTheme = b.name.split(u'@');
+        const QString file = pictureDir + u'/' + nameAndTheme[0] + u'-' +
+                             nameAndTheme.value(1, theme) + QStringLiteral(".png");
         const QImage image(file);
         if (image.isNull()) return QStringLiteral("error: %1: no picture %2").arg(b.origin, file);
         document.addResource(QTextDocument::ImageResource, QUrl(b.name), image);
