@@ -81,6 +81,29 @@ Json statJson(const CalculatorState& state) {
           {"resultsRow", stat.resultsRow}};
 }
 
+Json distrJson(const CalculatorState& state) {
+  const DistrState& distr = state.distr;
+  Json fields = Json::array();
+  for (const DistrField& field : distr.fields) {
+    fields.push_back({{"label", text(field.label)},
+                      {"value", text(field.value)},
+                      {"type", name(field.type == DistrFieldType::list ? "list" : "numeric")},
+                      {"readOnly", field.readOnly}});
+  }
+  return {{"kind", text(distr.kind)},
+          {"title", text(distr.title)},
+          {"mode", text(distr.mode)},
+          {"modeIndex", distr.modeIndex},
+          {"fields", std::move(fields)},
+          {"fieldIndex", distr.fieldIndex},
+          {"editBuffer", text(distr.editBuffer)},
+          {"resultText", text(distr.resultText)},
+          {"storeIndex", distr.storeIndex},
+          {"storedIndex", distr.storedIndex},
+          {"resultRow", distr.resultRow},
+          {"resultAction", distr.resultAction}};
+}
+
 }  // namespace
 
 std::string stateToJson(const CalculatorController& controller) {
@@ -137,6 +160,7 @@ std::string stateToJson(const CalculatorController& controller) {
       {"opEdit", opEditJson(state)},
       {"dataEditor", dataEditorJson(state)},
       {"stat", statJson(state)},
+      {"distr", distrJson(state)},
   };
   return json.dump(2);
 }

@@ -1,3 +1,4 @@
+#include "display/screens/distr_screens.h"
 #include "display/screens/menu_screens.h"
 #include "display/screens/mode_screen.h"
 #include "display/screens/op_edit_screen.h"
@@ -40,14 +41,19 @@ Screen buildScreen(const CalculatorState& state) {
       return statResultsScreen(state);
     case CalcView::regSetup:
       return regSetupScreen(state);
+    case CalcView::distrModeSelect:
+      return distrModeSelectScreen(state);
+    case CalcView::distrForm:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return distrFormScreen(state);
+    case CalcView::distrResult:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return distrResultScreen(state);
     case CalcView::exprEdit:
     case CalcView::exprPrompt:
     case CalcView::tableEditFn:
     case CalcView::tableSetup:
     case CalcView::tableView:
-    case CalcView::distrForm:
-    case CalcView::distrResult:
-    case CalcView::distrModeSelect:
       return emptyRowScreen(state);
     case CalcView::off:
       return BlankScreen{};

@@ -12,6 +12,7 @@
 #include "state/format/modes.h"
 #include "state/views/convert/convert_state.h"
 #include "state/views/data/data_editor_state.h"
+#include "state/views/distr/distr_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
 #include "state/views/mode/mode_menu_state.h"
@@ -51,6 +52,7 @@ struct CalculatorState {
   OpEditState opEdit;
   DataEditorState dataEditor;
   StatState stat;
+  DistrState distr;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

@@ -9,20 +9,40 @@
 #include "state/text/white_space.h"
 
 namespace numeryx {
-std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
-  CalculatorState& state = context.state;
+namespace {
+
+template <typename Evaluate>
+std::optional<double> reportingFailure(CalculatorState& state, Evaluate evaluate) {
   try {
-    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
-                                  userFunctions(state),
-                                  state.modes.displayMode == DisplayMode::classic);
-    return engine.evaluate(normalize(text, state.modes.numberBase, state.modes.angleMode,
-                                     state.modes.displayMode == DisplayMode::classic));
+    return evaluate();
   } catch (const CalcError& error) {
     state.errorMessage = error.message();
   } catch (const std::exception& error) {
     state.errorMessage = fromUtf8(error.what());
   }
   return std::nullopt;
+}
+
+double evaluateWithEngine(KeyContext& context, std::u16string_view engineText) {
+  const CalculatorState& state = context.state;
+  const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
+                                userFunctions(state),
+                                state.modes.displayMode == DisplayMode::classic);
+  return engine.evaluate(engineText);
+}
+
+}  // namespace
+
+std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
+  const ModeSettings& modes = context.state.modes;
+  return reportingFailure(context.state, [&] {
+    return evaluateWithEngine(context, normalize(text, modes.numberBase, modes.angleMode,
+                                                 modes.displayMode == DisplayMode::classic));
+  });
+}
+
+std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText) {
+  return reportingFailure(context.state, [&] { return evaluateWithEngine(context, engineText); });
 }
 
 UserFunctionMap userFunctions(const CalculatorState& state) {

@@ -5,6 +5,8 @@
 
 #include "state/views/convert/convert_keys.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/distr/distr_form_keys.h"
+#include "state/views/distr/distr_result_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/mode/mode_menu.h"
@@ -41,9 +43,9 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::tableEditFn, ignoreKey},
     {CalcView::tableSetup, ignoreKey},
     {CalcView::tableView, ignoreKey},
-    {CalcView::distrForm, ignoreKey},
-    {CalcView::distrResult, ignoreKey},
-    {CalcView::distrModeSelect, ignoreKey},
+    {CalcView::distrForm, handleDistrFormKey},
+    {CalcView::distrResult, handleDistrResultKey},
+    {CalcView::distrModeSelect, handleDistrModeSelectKey},
     {CalcView::regSetup, handleRegSetupKey},
     {CalcView::modeMenu, handleModeMenuKey},
     {CalcView::convertSubMenu, handleConvertSubMenuKey},

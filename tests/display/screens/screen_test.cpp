@@ -114,7 +114,9 @@ TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
     if (view == CalcView::main || view == CalcView::off || view == CalcView::modeMenu ||
         view == CalcView::setOpEdit || view == CalcView::resetMenu ||
         view == CalcView::resetConfirm || view == CalcView::dataEditor ||
-        view == CalcView::regSetup || view == CalcView::statResults) {
+        view == CalcView::regSetup || view == CalcView::statResults ||
+        view == CalcView::distrModeSelect || view == CalcView::distrForm ||
+        view == CalcView::distrResult) {
       continue;
     }
     // The error screen belongs to the main view.

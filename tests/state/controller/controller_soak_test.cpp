@@ -15,6 +15,8 @@
 #include "state/text/template_parts.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/distr/distr_calc.h"
+#include "state/views/distr/distr_forms.h"
 #include "state/views/menu/menu_pages.h"
 #include "state/views/mode/mode_table.h"
 #include "state/views/op/op_editor.h"
@@ -41,9 +43,10 @@ std::vector<std::u16string> soakKeys() {
 }
 
 const std::set<CalcView> kReachableViews{
-    CalcView::main,       CalcView::off,       CalcView::menu,        CalcView::convertSubMenu,
-    CalcView::modeMenu,   CalcView::setOpEdit, CalcView::resetMenu,   CalcView::resetConfirm,
-    CalcView::dataEditor, CalcView::regSetup,  CalcView::statResults,
+    CalcView::main,       CalcView::off,         CalcView::menu,        CalcView::convertSubMenu,
+    CalcView::modeMenu,   CalcView::setOpEdit,   CalcView::resetMenu,   CalcView::resetConfirm,
+    CalcView::dataEditor, CalcView::regSetup,    CalcView::statResults, CalcView::distrModeSelect,
+    CalcView::distrForm,  CalcView::distrResult,
 };
 
 std::string describe(const CalculatorState& state, const std::u16string& key) {
@@ -99,8 +102,10 @@ void expectStatisticsWithinBounds(const CalculatorState& state, const std::u16st
   const auto length = static_cast<int>(state.dataLists[editor.list].size());
   ASSERT_GE(editor.row, 0) << describe(state, key);
   ASSERT_LE(editor.row, length) << describe(state, key);
+  // Typing stops at the editor's limit; a binomial ALL may write up to n = 49.
   for (const auto& list : state.dataLists) {
-    ASSERT_LE(static_cast<int>(list.size()), kDataListLimit) << describe(state, key);
+    ASSERT_LE(static_cast<int>(list.size()), std::max(kDataListLimit, kMostTrials + 1))
+        << describe(state, key);
   }
   ASSERT_NE(state.stat.xList, state.stat.yList) << describe(state, key);
   if (state.view == CalcView::statResults) {
@@ -108,6 +113,31 @@ void expectStatisticsWithinBounds(const CalculatorState& state, const std::u16st
     ASSERT_GE(state.stat.resultsRow, 0) << describe(state, key);
     ASSERT_LT(state.stat.resultsRow, static_cast<int>(state.stat.resultValues.size()))
         << describe(state, key);
+  }
+}
+
+// The mode option exists, the selected field is an editable one of the form, and the result
+// screen's cursors stand on their options.
+void expectDistributionsWithinBounds(const CalculatorState& state, const std::u16string& key) {
+  const DistrState& distr = state.distr;
+  if (state.view == CalcView::distrModeSelect) {
+    const auto modes = static_cast<int>(offeredDistrModes(distr.kind).size());
+    ASSERT_GE(distr.modeIndex, 0) << describe(state, key);
+    ASSERT_LT(distr.modeIndex, modes) << describe(state, key);
+  }
+  if (state.view == CalcView::distrForm) {
+    ASSERT_GE(distr.fieldIndex, 0) << describe(state, key);
+    ASSERT_LT(distr.fieldIndex, static_cast<int>(distr.fields.size())) << describe(state, key);
+    ASSERT_FALSE(distr.fields[static_cast<std::size_t>(distr.fieldIndex)].readOnly)
+        << describe(state, key);
+  }
+  if (state.view == CalcView::distrResult) {
+    const auto options = static_cast<int>(kDistrStoreOptions.size());
+    ASSERT_FALSE(distr.resultText.empty()) << describe(state, key);
+    ASSERT_TRUE(distr.storeIndex >= 0 && distr.storeIndex < options) << describe(state, key);
+    ASSERT_TRUE(distr.storedIndex >= 0 && distr.storedIndex < options) << describe(state, key);
+    ASSERT_TRUE(distr.resultRow == 0 || distr.resultRow == 1) << describe(state, key);
+    ASSERT_TRUE(distr.resultAction == 0 || distr.resultAction == 1) << describe(state, key);
   }
 }
 
@@ -143,6 +173,7 @@ void soak(CalculatorState start, unsigned seed, int count, const std::vector<std
     expectIndicesWithinTheirPages(state, key);
     expectCursorsWithinTheirViews(state, key);
     expectStatisticsWithinBounds(state, key);
+    expectDistributionsWithinBounds(state, key);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
@@ -204,6 +235,23 @@ TEST(ControllerSoak, StatisticsKeysFromARegressionSetUp) {
   std::set<CalcView> reached;
   soak(std::move(start), 4, 20000, statisticsKeys(), false, reached);
   EXPECT_TRUE(reached.contains(CalcView::statResults));
+}
+
+// From the binomial mode selection, random keys choose modes, type into the forms, compute
+// single values, lists and ALL, and wander through the menu to the other distributions.
+TEST(ControllerSoak, DistributionKeysFromTheModeSelection) {
+  std::vector<std::u16string> keys = statisticsKeys();
+  for (std::u16string_view extra : {u"0", u".", u"neg", u"EE", u"mode"}) keys.emplace_back(extra);
+  CalculatorState start = startIn(DisplayMode::folio);
+  start.dataLists[0] = {0, 1, 2, 3};
+  RandomSource random(5);
+  KeyContext context{start, random};
+  applyDistrAction(context, u"binompdf");
+  std::set<CalcView> reached;
+  soak(std::move(start), 5, 20000, keys, false, reached);
+  for (CalcView view : {CalcView::distrForm, CalcView::distrResult, CalcView::dataEditor}) {
+    EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "state/format/number_format.h"
 #include "state/text/template_syntax.h"
 #include "state/views/convert/convert_keys.h"
+#include "state/views/distr/distr_forms.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/main/templates.h"
@@ -150,6 +151,7 @@ constexpr auto kActionRules = std::to_array<ActionRule>({
     {u"clearvar:", applyClearVariables},
     {u"convert:", applyConvertAction},
     {u"stat:", applyStatAction},
+    {u"distr:", applyDistrAction},
     {u"cx:", applyComplex},
     {u"basen:", applyBaseN},
     {u"►Pfactor", applyPfactor},

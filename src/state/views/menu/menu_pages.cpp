@@ -165,7 +165,19 @@ constexpr auto kStatRegItems = std::to_array<MenuItem>({
     {u"ExpReg ab^x", u"stat:expreg"},
     {u"expReg ae^(bx)", u"stat:exprege"},
 });
-constexpr auto kStatRegPages = std::to_array<MenuPage>({{u"STAT-REG", kStatRegItems}});
+constexpr auto kDistrItems = std::to_array<MenuItem>({
+    {u"Normalpdf", u"distr:normpdf"},
+    {u"Normalcdf", u"distr:normcdf"},
+    {u"invNorm", u"distr:invnorm"},
+    {u"Binompdf", u"distr:binompdf"},
+    {u"Binomcdf", u"distr:binomcdf"},
+    {u"Poissonpdf", u"distr:poissonpdf"},
+    {u"Poissoncdf", u"distr:poissoncdf"},
+});
+constexpr auto kStatRegPages = std::to_array<MenuPage>({
+    {u"STAT-REG", kStatRegItems},
+    {u"DISTR", kDistrItems},
+});
 
 // The last run's entries, each inserting its key ("meanx" for x̄). The page points into the
 // state's computation and is rebuilt on every call, so it is read before the state changes.

@@ -1,0 +1,73 @@
+#include "state/views/distr/distr_result_keys.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "state/controller/common_keys.h"
+#include "state/controller/key_table.h"
+#include "state/format/shown_value_input.h"
+#include "state/views/data/data_editor_keys.h"
+#include "state/views/distr/distr_forms.h"
+#include "state/views/stat/stat_menu.h"
+
+namespace numeryx {
+namespace {
+
+constexpr int kStoreRow = 0;
+constexpr int kActionRow = 1;
+constexpr int kSolveAgain = 0;
+
+// The value stored is the one shown, rounded to the display format, so that the variable
+// holds what the user read; a text that is no number ("Fehler") stores nothing. The ENG form's
+// exponent ("398.942280e-3") reads as the one typed with EE.
+void store(CalculatorState& state) {
+  DistrState& distr = state.distr;
+  if (distr.storeIndex > 0) {
+    const std::u16string shown = shownValueAsInput(distr.resultText, NumberBase::dec);
+    if (const std::optional<double> value = parseDataNumber(shown)) {
+      state.vars.set(kDistrStoreOptions[static_cast<std::size_t>(distr.storeIndex)], *value);
+    }
+  }
+  distr.storedIndex = distr.storeIndex;
+  distr.resultRow = kActionRow;
+  distr.resultAction = kSolveAgain;
+}
+
+void act(CalculatorState& state) {
+  DistrState& distr = state.distr;
+  if (distr.resultRow == kStoreRow) {
+    store(state);
+  } else if (distr.resultAction == kSolveAgain) {
+    distr.fieldIndex = 0;
+    distr.editBuffer.clear();
+    state.view = CalcView::distrForm;
+  } else {
+    state.view = CalcView::main;
+  }
+}
+
+}  // namespace
+
+KeyResult handleDistrResultKey(KeyContext& context, std::u16string_view rawKey) {
+  if (rawKey == kShiftKey) return KeyResult::unhandled;
+  CalculatorState& state = context.state;
+  const std::u16string_view key = takeSecondFunction(state, rawKey);
+  DistrState& distr = state.distr;
+  constexpr int kOptions = static_cast<int>(kDistrStoreOptions.size());
+  if (key == u"statdistr") {
+    openStatMenu(state);
+  } else if (key == u"quit" || key == u"clear" || key == u"on") {
+    state.view = CalcView::main;
+  } else if (key == u"up" || key == u"down") {
+    distr.resultRow = std::clamp(distr.resultRow + (key == u"up" ? -1 : 1), kStoreRow, kActionRow);
+  } else if ((key == u"left" || key == u"right") && distr.resultRow == kStoreRow) {
+    distr.storeIndex = (distr.storeIndex + (key == u"left" ? kOptions - 1 : 1)) % kOptions;
+  } else if (key == u"left" || key == u"right") {
+    distr.resultAction = 1 - distr.resultAction;
+  } else if (key == u"enter") {
+    act(state);
+  }
+  return KeyResult::consumed;
+}
+
+}  // namespace numeryx
