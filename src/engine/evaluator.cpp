@@ -143,8 +143,12 @@ Complex complexFunction(OpCode code, const Complex& z, AngleMode angleMode) {
 }  // namespace
 
 Evaluator::Evaluator(AngleMode angleMode, const VariableMap& variables, RandomSource& random,
-                     const UserFunctionMap& userFunctions, bool classic)
-    : angleMode_(angleMode), random_(random), classic_(classic), environment_(variables) {
+                     const UserFunctionMap& userFunctions, bool classic, std::uint64_t stepLimit)
+    : angleMode_(angleMode),
+      random_(random),
+      classic_(classic),
+      environment_(variables),
+      stepLimit_(stepLimit) {
   for (const auto& [name, body] : userFunctions) userFunctions_.push_back({name, body});
   bodies_.resize(userFunctions_.size());
 }

@@ -11,6 +11,7 @@
 #include "complex.h"
 #include "environment.h"
 #include "random_source.h"
+#include "step_limit.h"
 #include "user_functions.h"
 #include "variable_map.h"
 
@@ -20,12 +21,10 @@ namespace numeryx {
 // answers the calls of user functions, whose bodies it compiles once per evaluation.
 class Evaluator {
  public:
-  // An evaluation that needs more steps (about one per node of the line, and per node of a
-  // term each time it is evaluated again) is stopped, so that no line can freeze the calculator.
-  static constexpr std::uint64_t kStepLimit = 200'000'000;
-
+  // An evaluation that needs more than `stepLimit` steps is stopped (see kEvaluationStepLimit).
   Evaluator(AngleMode angleMode, const VariableMap& variables, RandomSource& random,
-            const UserFunctionMap& userFunctions, bool classic);
+            const UserFunctionMap& userFunctions, bool classic,
+            std::uint64_t stepLimit = kEvaluationStepLimit);
 
   double evaluate(std::u16string_view text);
   Complex evaluateComplex(std::u16string_view text);
@@ -47,7 +46,7 @@ class Evaluator {
   [[noreturn]] static void fail(const Program& program, std::int32_t message);
   void addSteps(std::uint64_t count) {
     steps_ += count;
-    if (steps_ > kStepLimit) throw EvalError(u"Berechnung zu aufwendig");
+    if (steps_ > stepLimit_) throw EvalError(u"Berechnung zu aufwendig");
   }
 
   AngleMode angleMode_;
@@ -56,6 +55,7 @@ class Evaluator {
   Environment environment_;
   std::vector<UserFunctionRef> userFunctions_;
   std::vector<CompiledBody> bodies_;
+  std::uint64_t stepLimit_;
   std::uint64_t steps_ = 0;
 };
 

@@ -8,19 +8,23 @@
 namespace numeryx {
 
 ExpressionEngine::ExpressionEngine(AngleMode angleMode, VariableMap variables, RandomSource& random,
-                                   UserFunctionMap userFunctions, bool classic)
+                                   UserFunctionMap userFunctions, bool classic,
+                                   std::uint64_t stepLimit)
     : angleMode_(angleMode),
       variables_(std::move(variables)),
       random_(random),
       userFunctions_(std::move(userFunctions)),
-      classic_(classic) {}
+      classic_(classic),
+      stepLimit_(stepLimit) {}
 
 double ExpressionEngine::evaluate(std::u16string_view text) const {
-  return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_).evaluate(text);
+  return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_, stepLimit_)
+      .evaluate(text);
 }
 
 Complex ExpressionEngine::evaluateComplex(std::u16string_view text) const {
-  return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_).evaluateComplex(text);
+  return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_, stepLimit_)
+      .evaluateComplex(text);
 }
 
 std::vector<std::u16string> ExpressionEngine::findFreeVariables(std::u16string_view text) const {

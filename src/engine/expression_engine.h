@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "angle_mode.h"
 #include "complex.h"
 #include "random_source.h"
+#include "step_limit.h"
 #include "user_functions.h"
 #include "variable_map.h"
 
@@ -20,8 +22,11 @@ namespace numeryx {
 class ExpressionEngine {
  public:
   // `classic` makes "^" left-associative, as the one-line display mode shows it.
+  // `stepLimit` bounds the work of one evaluation; a caller that evaluates many cells at a time
+  // gives each a smaller share.
   ExpressionEngine(AngleMode angleMode, VariableMap variables, RandomSource& random,
-                   UserFunctionMap userFunctions, bool classic);
+                   UserFunctionMap userFunctions, bool classic,
+                   std::uint64_t stepLimit = kEvaluationStepLimit);
 
   double evaluate(std::u16string_view text) const;
   // The same line in complex arithmetic, where "i" is the imaginary unit and r∠θ a polar form.
@@ -36,6 +41,7 @@ class ExpressionEngine {
   RandomSource& random_;
   UserFunctionMap userFunctions_;
   bool classic_;
+  std::uint64_t stepLimit_;
 };
 
 }  // namespace numeryx

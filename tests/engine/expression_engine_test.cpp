@@ -287,6 +287,18 @@ TEST(ExpressionEngine, StopsCalculationsThatWouldRunForAges) {
   EXPECT_EQ(failureOf([&] { setup.evaluate(u"sum(m,1,5000,f(1))"); }), u"Berechnung zu aufwendig");
 }
 
+TEST(ExpressionEngine, AGivenStepLimitStopsSooner) {
+  EngineSetup setup;
+  const auto limited = [&setup](std::uint64_t limit) {
+    return ExpressionEngine(setup.angleMode, setup.variables, setup.random, setup.userFunctions,
+                            setup.classic, limit);
+  };
+  EXPECT_EQ(limited(kEvaluationStepLimit).evaluate(u"sum(k,1,5000,k)"), 12502500);
+  EXPECT_EQ(failureOf([&] { limited(10'000).evaluate(u"sum(k,1,5000,k)"); }),
+            u"Berechnung zu aufwendig");
+  EXPECT_EQ(limited(10'000).evaluate(u"sum(k,1,500,k)"), 125250);
+}
+
 TEST(ExpressionEngine, FindsFreeVariablesInOrderOfAppearance) {
   struct Case {
     std::u16string_view line;

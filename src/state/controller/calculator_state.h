@@ -13,12 +13,14 @@
 #include "state/views/convert/convert_state.h"
 #include "state/views/data/data_editor_state.h"
 #include "state/views/distr/distr_state.h"
+#include "state/views/expr/expr_state.h"
 #include "state/views/main/main_view_state.h"
 #include "state/views/menu/menu_types.h"
 #include "state/views/mode/mode_menu_state.h"
 #include "state/views/op/op_edit_state.h"
 #include "state/views/reset/reset_state.h"
 #include "state/views/stat/stat_state.h"
+#include "state/views/table/table_state.h"
 
 namespace numeryx {
 
@@ -53,6 +55,8 @@ struct CalculatorState {
   DataEditorState dataEditor;
   StatState stat;
   DistrState distr;
+  TableState table;
+  ExprState expr;
 
   std::u16string storedOp;  // the operation key's stored operation
   int opCount = 0;          // runs of the stored operation since the last evaluation

@@ -7,6 +7,7 @@
 #include "state/views/data/data_editor_keys.h"
 #include "state/views/distr/distr_form_keys.h"
 #include "state/views/distr/distr_result_keys.h"
+#include "state/views/expr/expr_keys.h"
 #include "state/views/main/main_view_keys.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/mode/mode_menu.h"
@@ -14,12 +15,12 @@
 #include "state/views/reset/reset_menu.h"
 #include "state/views/stat/reg_setup_keys.h"
 #include "state/views/stat/stat_results_keys.h"
+#include "state/views/table/function_editor_keys.h"
+#include "state/views/table/table_setup_keys.h"
+#include "state/views/table/table_view_keys.h"
 
 namespace numeryx {
 namespace {
-
-// The views still without keys of their own take every key and change nothing.
-KeyResult ignoreKey(KeyContext&, std::u16string_view) { return KeyResult::consumed; }
 
 // Switched off, only "on" reaches the view (the controller drops every other key unnotified);
 // it returns to the main view as it was.
@@ -38,11 +39,11 @@ constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
     {CalcView::menu, handleMenuKey},
     {CalcView::dataEditor, handleDataEditorKey},
     {CalcView::statResults, handleStatResultsKey},
-    {CalcView::exprEdit, ignoreKey},
-    {CalcView::exprPrompt, ignoreKey},
-    {CalcView::tableEditFn, ignoreKey},
-    {CalcView::tableSetup, ignoreKey},
-    {CalcView::tableView, ignoreKey},
+    {CalcView::exprEdit, handleExprEditKey},
+    {CalcView::exprPrompt, handleExprPromptKey},
+    {CalcView::tableEditFn, handleFunctionEditorKey},
+    {CalcView::tableSetup, handleTableSetupKey},
+    {CalcView::tableView, handleTableViewKey},
     {CalcView::distrForm, handleDistrFormKey},
     {CalcView::distrResult, handleDistrResultKey},
     {CalcView::distrModeSelect, handleDistrModeSelectKey},

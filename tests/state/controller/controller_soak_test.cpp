@@ -20,6 +20,7 @@
 #include "state/views/menu/menu_pages.h"
 #include "state/views/mode/mode_table.h"
 #include "state/views/op/op_editor.h"
+#include "state/views/table/table_values.h"
 
 namespace numeryx {
 namespace {
@@ -46,7 +47,8 @@ const std::set<CalcView> kReachableViews{
     CalcView::main,       CalcView::off,         CalcView::menu,        CalcView::convertSubMenu,
     CalcView::modeMenu,   CalcView::setOpEdit,   CalcView::resetMenu,   CalcView::resetConfirm,
     CalcView::dataEditor, CalcView::regSetup,    CalcView::statResults, CalcView::distrModeSelect,
-    CalcView::distrForm,  CalcView::distrResult,
+    CalcView::distrForm,  CalcView::distrResult, CalcView::tableEditFn, CalcView::tableSetup,
+    CalcView::tableView,  CalcView::exprEdit,    CalcView::exprPrompt,
 };
 
 std::string describe(const CalculatorState& state, const std::u16string& key) {
@@ -141,6 +143,35 @@ void expectDistributionsWithinBounds(const CalculatorState& state, const std::u1
   }
 }
 
+// The editors' cursors stay within their texts, the set-up on one of its three rows, the
+// questions within their names; the table shows evaluated rows for exactly the x values in view.
+void expectTableAndEvaluatorWithinBounds(const CalculatorState& state, const std::u16string& key) {
+  const TableState& table = state.table;
+  ASSERT_GE(table.editCursor, 0) << describe(state, key);
+  ASSERT_LE(table.editCursor, static_cast<int>(table.editText.size())) << describe(state, key);
+  ASSERT_GE(table.setupRow, 0) << describe(state, key);
+  ASSERT_LE(table.setupRow, 2) << describe(state, key);
+  ASSERT_GE(state.expr.cursor, 0) << describe(state, key);
+  ASSERT_LE(state.expr.cursor, static_cast<int>(state.expr.text.size())) << describe(state, key);
+  if (state.view == CalcView::exprPrompt) {
+    ASSERT_LT(state.expr.promptIndex, static_cast<int>(state.expr.promptVars.size()))
+        << describe(state, key);
+  }
+  if (state.view != CalcView::tableView) return;
+  ASSERT_GE(table.viewTop, 0) << describe(state, key);
+  const auto count = static_cast<int>(table.askXList.size());
+  if (!state.tableAuto) {
+    ASSERT_LE(table.viewTop, count) << describe(state, key);
+  }
+  for (int k = 0; k < kTableRowsInView; ++k) {
+    const int index = table.viewTop + k;
+    if (!state.tableAuto && index >= count) break;
+    const double x = state.tableAuto ? autoRowX(state.tableStart, state.tableStep, index)
+                                     : table.askXList[static_cast<std::size_t>(index)];
+    ASSERT_NE(shownRowAt(table, x), nullptr) << describe(state, key);
+  }
+}
+
 // With only the keypad's keys, the line stays well formed after every key: each template
 // opening has its separators and its closing, in order.
 // Collects the views the keys reached into `reached`.
@@ -174,6 +205,7 @@ void soak(CalculatorState start, unsigned seed, int count, const std::vector<std
     expectCursorsWithinTheirViews(state, key);
     expectStatisticsWithinBounds(state, key);
     expectDistributionsWithinBounds(state, key);
+    expectTableAndEvaluatorWithinBounds(state, key);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
     ASSERT_GE(state.main.recallIndex, 0);
@@ -193,14 +225,19 @@ CalculatorState startIn(DisplayMode displayMode) {
   return start;
 }
 
-// Random keys reach every view but the statistics results, to which they do not find the way
-// through a whole set-up; the run from the set-up below reaches it.
+// Random keys reach every view but the statistics results, the function table and the
+// distribution results, to which they do not find the way through a whole set-up or form (with
+// both the table and the distributions on the road, not always within the run); the runs from
+// the set-ups below reach them.
 void expectToReachEveryView(CalculatorState start, unsigned seed,
                             const std::vector<std::u16string>& keys, bool wellFormed) {
   std::set<CalcView> reached;
   soak(std::move(start), seed, 100000, keys, wellFormed, reached);
   for (CalcView view : kReachableViews) {
-    if (view == CalcView::statResults) continue;
+    if (view == CalcView::statResults || view == CalcView::tableView ||
+        view == CalcView::distrResult) {
+      continue;
+    }
     EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
 }
@@ -252,6 +289,27 @@ TEST(ControllerSoak, DistributionKeysFromTheModeSelection) {
   for (CalcView view : {CalcView::distrForm, CalcView::distrResult, CalcView::dataEditor}) {
     EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
   }
+}
+
+// The keys of the table's road: the set-up, the table in both modes and the way back through the
+// menu and the editors.
+std::vector<std::u16string> tableKeys() {
+  std::vector<std::u16string> keys{u"up",  u"down",   u"left",  u"right", u"enter", u"2nd",
+                                   u"neg", u"delete", u"clear", u".",     u"table", u"varcycle"};
+  for (char16_t digit = u'0'; digit <= u'9'; ++digit) keys.emplace_back(1, digit);
+  return keys;
+}
+
+// From the table's set-up, with a function that calls itself beside an ordinary one, random
+// keys roam both kinds of table and edit the functions on the way.
+TEST(ControllerSoak, TableKeysFromTheSetUp) {
+  CalculatorState start = startIn(DisplayMode::folio);
+  start.funcF = u"f(x)+1";
+  start.funcG = u"x^2-1/x";
+  start.view = CalcView::tableSetup;
+  std::set<CalcView> reached;
+  soak(std::move(start), 5, 20000, tableKeys(), false, reached);
+  EXPECT_TRUE(reached.contains(CalcView::tableView));
 }
 
 }  // namespace

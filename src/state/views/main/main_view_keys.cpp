@@ -3,6 +3,7 @@
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/expr/expr_keys.h"
 #include "state/views/main/cursor_moves.h"
 #include "state/views/main/cycling_keys.h"
 #include "state/views/main/deletion.h"
@@ -34,6 +35,8 @@ void openOtherView(KeyContext& context, std::u16string_view key) {
     openOpEditor(context.state);
   } else if (key == u"op") {
     runStoredOp(context);
+  } else if (key == u"expr-eval") {
+    openExprEval(context.state);
   }
 }
 

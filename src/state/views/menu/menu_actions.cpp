@@ -15,6 +15,7 @@
 #include "state/views/main/templates.h"
 #include "state/views/menu/direct_commands.h"
 #include "state/views/stat/stat_menu.h"
+#include "state/views/table/table_menu.h"
 
 namespace numeryx {
 namespace {
@@ -152,6 +153,7 @@ constexpr auto kActionRules = std::to_array<ActionRule>({
     {u"convert:", applyConvertAction},
     {u"stat:", applyStatAction},
     {u"distr:", applyDistrAction},
+    {u"tbl:", applyTableAction},
     {u"cx:", applyComplex},
     {u"basen:", applyBaseN},
     {u"►Pfactor", applyPfactor},

@@ -26,6 +26,7 @@ constexpr auto kMenuKeys = std::to_array<MenuKey>({
     {u"recall", MenuId::recall},
     {u"clearvar", MenuId::clearVar},
     {u"statdistr", MenuId::statReg},
+    {u"table", MenuId::table},
 });
 
 int wrapped(int index, int count) { return ((index % count) + count) % count; }

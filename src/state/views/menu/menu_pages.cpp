@@ -178,6 +178,12 @@ constexpr auto kStatRegPages = std::to_array<MenuPage>({
     {u"STAT-REG", kStatRegItems},
     {u"DISTR", kDistrItems},
 });
+constexpr auto kTableItems = std::to_array<MenuItem>({
+    {u"Add/Edit Func", u"tbl:edit"},
+    {u"f(", u"f("},
+    {u"g(", u"g("},
+});
+constexpr auto kTablePages = std::to_array<MenuPage>({{u"FUNCTION TABLE", kTableItems}});
 
 // The last run's entries, each inserting its key ("meanx" for x̄). The page points into the
 // state's computation and is rebuilt on every call, so it is read before the state changes.
@@ -217,6 +223,8 @@ std::span<const MenuPage> menuPages(MenuId id) {
       return kStatRegPages;
     case MenuId::statVars:
       return {};
+    case MenuId::table:
+      return kTablePages;
   }
   return {};
 }

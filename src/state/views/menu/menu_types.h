@@ -30,6 +30,7 @@ enum class MenuId {
   clearVar,
   statReg,
   statVars,  // the entries of the last statistics run
+  table,
 };
 
 // The list menu last opened, and where its highlight stands; none before the first.

@@ -22,6 +22,7 @@ TEST(MenuKeys, EachMenuKeyOpensItsMenuAtItsFirstItem) {
       {u"2nd ncr", MenuId::random},   {u"2nd 8", MenuId::convert},
       {u"2nd sto", MenuId::recall},   {u"clearvar", MenuId::clearVar},
       {u"2nd data", MenuId::statReg}, {u"math right down clear constants", MenuId::constants},
+      {u"table", MenuId::table},
   };
   for (const Case& c : cases) {
     const CalculatorState state = stateAfter(c.keys);

@@ -1,0 +1,87 @@
+#include "state/views/expr/expr_run.h"
+
+#include <exception>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "engine/utf8.h"
+#include "state/controller/evaluation_service.h"
+#include "state/format/failed_result.h"
+#include "state/format/number_format.h"
+#include "state/text/normalize/normalize.h"
+#include "state/text/white_space.h"
+
+namespace numeryx {
+namespace {
+
+FormatOptions formatOptions(const CalculatorState& state) {
+  return FormatOptions{state.modes.notationMode, state.modes.fixDigits};
+}
+
+std::optional<std::vector<std::u16string>> freeVariables(KeyContext& context) {
+  CalculatorState& state = context.state;
+  const bool classic = state.modes.displayMode == DisplayMode::classic;
+  try {
+    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
+                                  userFunctions(state), classic);
+    return engine.findFreeVariables(
+        normalize(state.expr.text, state.modes.numberBase, state.modes.angleMode, classic));
+  } catch (const CalcError& error) {
+    state.errorMessage = error.message();
+  } catch (const std::exception& error) {
+    state.errorMessage = fromUtf8(error.what());
+  }
+  return std::nullopt;
+}
+
+// The main view shows the result; the input line stays as it was.
+void finishExprEval(KeyContext& context) {
+  CalculatorState& state = context.state;
+  state.view = CalcView::main;
+  state.exactForm.reset();
+  const std::optional<double> value = evaluateValue(context, state.expr.text);
+  if (!value) {
+    state.result = std::u16string(kFailedResult);
+    return;
+  }
+  state.vars.set(u"ans", *value);
+  state.ansImaginary = 0;
+  state.result = formatNumber(*value, formatOptions(state));
+  state.history.push_front({state.expr.text, state.result, std::nullopt});
+}
+
+}  // namespace
+
+void startExprPrompts(KeyContext& context) {
+  CalculatorState& state = context.state;
+  ExprState& expr = state.expr;
+  if (isBlankText(expr.text)) return;
+  std::optional<std::vector<std::u16string>> names = freeVariables(context);
+  if (!names) return;
+  expr.promptVars = std::move(*names);
+  expr.promptIndex = 0;
+  expr.promptValues.clear();
+  expr.promptBuffer.clear();
+  if (expr.promptVars.empty()) {
+    finishExprEval(context);
+  } else {
+    state.view = CalcView::exprPrompt;
+  }
+}
+
+void commitExprPromptValue(KeyContext& context) {
+  CalculatorState& state = context.state;
+  ExprState& expr = state.expr;
+  const int count = static_cast<int>(expr.promptVars.size());
+  if (expr.promptIndex >= count || expr.promptBuffer.empty()) return;
+  const std::optional<double> value = evaluateValue(context, expr.promptBuffer);
+  if (!value) return;
+  const std::u16string& name = expr.promptVars[static_cast<std::size_t>(expr.promptIndex)];
+  state.vars.set(name, *value);
+  expr.promptValues[name] = formatNumber(*value, formatOptions(state));
+  ++expr.promptIndex;
+  expr.promptBuffer.clear();
+  if (expr.promptIndex == count) finishExprEval(context);
+}
+
+}  // namespace numeryx

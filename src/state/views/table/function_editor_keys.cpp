@@ -1,0 +1,48 @@
+#include "state/views/table/function_editor_keys.h"
+
+#include "state/controller/common_keys.h"
+#include "state/controller/key_table.h"
+#include "state/views/table/expression_editor.h"
+#include "state/views/table/table_setup_keys.h"
+
+namespace numeryx {
+
+void openFunctionEditor(CalculatorState& state, std::u16string_view name) {
+  TableState& table = state.table;
+  table.editFn = name;
+  table.editText = name == u"f" ? state.funcF : state.funcG;
+  table.editCursor = static_cast<int>(table.editText.size());
+  state.view = CalcView::tableEditFn;
+}
+
+KeyResult handleFunctionEditorKey(KeyContext& context, std::u16string_view rawKey) {
+  if (rawKey == kShiftKey) return KeyResult::unhandled;
+  CalculatorState& state = context.state;
+  TableState& table = state.table;
+  const std::u16string_view key = takeSecondFunction(state, rawKey);
+  EditLine line(table.editText, table.editCursor);
+  if (key == u"quit" || key == u"on") {
+    state.view = CalcView::main;
+  } else if (key == u"clear") {
+    if (table.editText.empty()) {
+      state.view = CalcView::main;
+    } else {
+      line.replace(0, line.size(), u"");
+    }
+  } else if (key == u"enter") {
+    if (table.editFn == u"f") {
+      state.funcF = table.editText;
+      openFunctionEditor(state, u"g");
+    } else {
+      state.funcG = table.editText;
+      openTableSetup(state);
+    }
+  } else if (key == u"varcycle") {
+    cycleVariable(line, table.varCycle);
+  } else {
+    editExpression(state, line, key);
+  }
+  return KeyResult::consumed;
+}
+
+}  // namespace numeryx

@@ -1,0 +1,142 @@
+#include "state/views/table/table_values.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
+#include "engine/utf8.h"
+#include "state/controller/evaluation_service.h"
+#include "state/format/ecma_number_format.h"
+#include "state/format/number_format.h"
+
+namespace numeryx {
+namespace {
+
+constexpr int kMaxShortDecimals = 15;
+constexpr double kExactIntegerLimit = 9007199254740992.0;  // 2^53
+
+// The digits after the point of the shortest text of x; none for the exponential form.
+std::optional<int> shortDecimals(double x) {
+  const std::string text = shortestNumberText(x);
+  if (text.find('e') != std::string::npos) return std::nullopt;
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+std::optional<double> countedRowX(double start, double step, long long index) {
+  const std::optional<int> startDecimals = shortDecimals(start);
+  const std::optional<int> stepDecimals = shortDecimals(step);
+  if (!startDecimals || !stepDecimals) return std::nullopt;
+  const int decimals = std::max(*startDecimals, *stepDecimals);
+  if (decimals > kMaxShortDecimals) return std::nullopt;
+  const double scale = std::pow(10.0, decimals);
+  const double scaledStart = std::round(start * scale);
+  const double scaledStep = std::round(step * scale);
+  const double scaled = scaledStart + static_cast<double>(index) * scaledStep;
+  // Whole numbers below 2^53 add exactly, and one division by the exact power of ten rounds
+  // once to the double nearest the decimal.
+  if (std::abs(scaledStart) >= kExactIntegerLimit ||
+      std::abs(static_cast<double>(index) * scaledStep) >= kExactIntegerLimit ||
+      std::abs(scaled) >= kExactIntegerLimit) {
+    return std::nullopt;
+  }
+  return scaled / scale;
+}
+
+TableCell cellFor(const CalculatorState& state, RandomSource& random,
+                  const UserFunctionMap& functions, std::u16string_view name, double x) {
+  const auto body = functions.find(name);
+  if (body == functions.end()) return {};
+  VariableMap vars = state.vars;
+  vars.set(u"x", x);
+  std::u16string failure;
+  try {
+    const ExpressionEngine engine(state.modes.angleMode, std::move(vars), random, functions,
+                                  state.modes.displayMode == DisplayMode::classic,
+                                  kTableCellStepLimit);
+    const double value = engine.evaluate(body->second);
+    return {formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits}),
+            std::nullopt};
+  } catch (const CalcError& error) {
+    failure = error.message();
+  } catch (const std::exception& error) {
+    failure = fromUtf8(error.what());
+  }
+  return {u"-", std::move(failure)};
+}
+
+TableRowCells rowAt(const CalculatorState& state, RandomSource& random,
+                    const UserFunctionMap& functions, double x) {
+  if (const TableRowCells* shown = shownRowAt(state.table, x)) return *shown;
+  return {x, cellFor(state, random, functions, u"f", x),
+          cellFor(state, random, functions, u"g", x)};
+}
+
+}  // namespace
+
+std::optional<double> parseTableNumber(std::u16string_view text) {
+  std::string ascii;
+  bool digit = false;
+  bool point = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= u'0' && c <= u'9') {
+      digit = true;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else if (!(c == u'-' && i == 0)) {
+      return std::nullopt;
+    }
+    ascii.push_back(static_cast<char>(c));
+  }
+  if (!digit) return std::nullopt;
+  const bool negative = ascii.front() == '-';
+  std::string digits = negative ? ascii.substr(1) : ascii;
+  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+const TableRowCells* shownRowAt(const TableState& table, double x) {
+  const auto found = std::ranges::find_if(table.shownRows, [x](const TableRowCells& row) {
+    return std::bit_cast<std::uint64_t>(row.x) == std::bit_cast<std::uint64_t>(x);
+  });
+  return found == table.shownRows.end() ? nullptr : &*found;
+}
+
+double autoRowX(double start, double step, long long index) {
+  return countedRowX(start, step, index).value_or(start + static_cast<double>(index) * step);
+}
+
+TableCell tableValueAt(const CalculatorState& state, RandomSource& random, std::u16string_view name,
+                       double x) {
+  return cellFor(state, random, userFunctions(state), name, x);
+}
+
+void refreshTableRows(KeyContext& context) {
+  CalculatorState& state = context.state;
+  const TableState& table = state.table;
+  const UserFunctionMap functions = userFunctions(state);
+  std::vector<TableRowCells> rows;
+  for (int k = 0; k < kTableRowsInView; ++k) {
+    const int index = table.viewTop + k;
+    if (state.tableAuto) {
+      rows.push_back(rowAt(state, context.random, functions,
+                           autoRowX(state.tableStart, state.tableStep, index)));
+    } else if (index < static_cast<int>(table.askXList.size())) {
+      rows.push_back(
+          rowAt(state, context.random, functions, table.askXList[static_cast<std::size_t>(index)]));
+    }
+  }
+  state.table.shownRows = std::move(rows);
+}
+
+}  // namespace numeryx
