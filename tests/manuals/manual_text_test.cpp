@@ -97,8 +97,10 @@ QStringList allMenuRows() {
   };
   QStringList sub;
   for (int item = 1; item <= 9; ++item) {
+    // The conversion groups, the statistics set-ups and the distribution forms.
     for (const QString& opener :
-         {QStringLiteral("btn_2nd btn_8"), QStringLiteral("btn_2nd btn_data")}) {
+         {QStringLiteral("btn_2nd btn_8"), QStringLiteral("btn_2nd btn_data"),
+          QStringLiteral("btn_2nd btn_data btn_right")}) {
       sub << opener + QStringLiteral(" btn_%1").arg(item);
     }
   }
