@@ -84,7 +84,9 @@ void PdfViewerOverlay::openDocument() {
   view_->setDocument(document_);
   view_->show();
   view_->lower();
-  if (hasFocus() || isVisible()) view_->setFocus();
+  // The keyboard belongs to the viewer, also when the screen gives the focus to the overlay.
+  setFocusProxy(view_);
+  if (isVisible()) view_->setFocus();
   placeChildren();
 }
 

@@ -37,6 +37,7 @@ class ManualScreenTest : public QObject {
   void secondEeOpensOverTheBody();
   void reopeningStartsAtTheFirstDocument();
   void keysWhileOpenDoNotReachTheCalculator();
+  void theKeyboardGoesToTheViewer();
 };
 
 void ManualScreenTest::secondEeOpensOverTheBody() {
@@ -77,6 +78,19 @@ void ManualScreenTest::keysWhileOpenDoNotReachTheCalculator() {
   QVERIFY(f.controller.state().history.empty());
   QTest::keyClick(&overlay->viewer(), Qt::Key_Escape);
   QVERIFY(!f.screen.manualOpen());
+}
+
+void ManualScreenTest::theKeyboardGoesToTheViewer() {
+  Fixture f(CalcTheme::ql);
+  f.screen.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.screen));
+  PdfViewerOverlay* overlay = f.openManual();
+  QVERIFY(overlay);
+  QCOMPARE(QApplication::focusWidget(), &overlay->viewer());
+  overlay->navigate(1);
+  QCOMPARE(QApplication::focusWidget(), &overlay->viewer());
+  QTest::mouseClick(&overlay->closeButton(), Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), &f.screen);
 }
 
 }  // namespace numeryx
