@@ -5,7 +5,7 @@
 // along a walk through every list menu and a conversion sub-menu, built, laid out and painted
 // in one go, and the same for the mode grid (every row, the FLOAT row scrolled to its end),
 // the reset question and confirmation and the operation editor; and a regression run from its
-// key to the painted results.
+// key to the painted results; and the function table scrolled by one row.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -185,6 +185,32 @@ BENCHMARK(cubicRegToPaintedResults)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+// The Auto table of two school functions scrolled by one row, with all three rows in view
+// evaluated afresh (six cells), laid out and painted.
+void tableScrollOneRow(benchmark::State& state) {
+  CalculatorState start;
+  start.funcF = u"x^2-3*x+2";
+  start.funcG = u"2^x/(x+1)";
+  CalculatorController opening(start, 1);
+  for (const char16_t* key :
+       {u"table", u"enter", u"enter", u"enter", u"enter", u"enter", u"enter"}) {
+    opening.press(key);
+  }
+  CalculatorState inTable = opening.state();
+  inTable.table.shownRows.clear();
+  Canvas canvas;
+  for (auto _ : state) {
+    CalculatorController controller(inTable, 1);
+    controller.press(u"down");
+    const Screen screen = buildScreen(controller.state());
+    canvas.image.fill(argb(layout::kPaper));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintRowScreen(painter, kArea, std::get<RowScreen>(screen), true, *canvas.fonts);
+  }
+}
+BENCHMARK(tableScrollOneRow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace numeryx

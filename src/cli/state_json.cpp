@@ -104,6 +104,39 @@ Json distrJson(const CalculatorState& state) {
           {"resultAction", distr.resultAction}};
 }
 
+Json tableJson(const CalculatorState& state) {
+  const TableState& table = state.table;
+  return {{"editFn", text(table.editFn)},
+          {"editText", text(table.editText)},
+          {"editCursor", table.editCursor},
+          {"varCycleLast", optionalText(table.varCycle.last)},
+          {"varCyclePos", table.varCycle.position},
+          {"start", state.tableStart},
+          {"step", state.tableStep},
+          {"auto", state.tableAuto},
+          {"setupRow", table.setupRow},
+          {"setupBuffer", text(table.setupBuffer)},
+          {"viewTop", table.viewTop},
+          {"askXList", table.askXList},
+          {"askXBuffer", text(table.askXBuffer)}};
+}
+
+Json exprJson(const CalculatorState& state) {
+  const ExprState& expr = state.expr;
+  Json names = Json::array();
+  for (const std::u16string& name : expr.promptVars) names.push_back(text(name));
+  Json values = Json::object();
+  for (const auto& [name, value] : expr.promptValues) values[toUtf8(name)] = text(value);
+  return {{"text", text(expr.text)},
+          {"cursor", expr.cursor},
+          {"varCycleLast", optionalText(expr.varCycle.last)},
+          {"varCyclePos", expr.varCycle.position},
+          {"promptVars", std::move(names)},
+          {"promptIndex", expr.promptIndex},
+          {"promptValues", std::move(values)},
+          {"promptBuffer", text(expr.promptBuffer)}};
+}
+
 }  // namespace
 
 std::string stateToJson(const CalculatorController& controller) {
@@ -161,6 +194,8 @@ std::string stateToJson(const CalculatorController& controller) {
       {"dataEditor", dataEditorJson(state)},
       {"stat", statJson(state)},
       {"distr", distrJson(state)},
+      {"table", tableJson(state)},
+      {"expr", exprJson(state)},
   };
   return json.dump(2);
 }

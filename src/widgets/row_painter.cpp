@@ -194,6 +194,10 @@ class RowScreenPainter {
   void paintRow(const Row& row, QRectF rect, double reservedRight) {
     const bool rowInverse = shownInverse(row.inverse, row.blinks);
     if (rowInverse) painter_.fillRect(rect, argb(layout::kInk));
+    if (row.ruleBelow) {
+      painter_.fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1),
+                        argb(layout::kInk));
+    }
     std::vector<PlacedCell> cells;
     cells.reserve(row.cells.size());
     for (const Cell& cell : row.cells) {

@@ -1,21 +1,14 @@
 #include "display/screens/distr_screens.h"
+#include "display/screens/expr_screens.h"
 #include "display/screens/menu_screens.h"
 #include "display/screens/mode_screen.h"
 #include "display/screens/op_edit_screen.h"
 #include "display/screens/reset_screens.h"
 #include "display/screens/screen.h"
 #include "display/screens/stat_screens.h"
+#include "display/screens/table_screens.h"
 
 namespace numeryx {
-namespace {
-
-RowScreen emptyRowScreen(const CalculatorState& state) {
-  RowScreen screen;
-  screen.displayMode = state.modes.displayMode;
-  return screen;
-}
-
-}  // namespace
 
 Screen buildScreen(const CalculatorState& state) {
   switch (state.view) {
@@ -49,12 +42,19 @@ Screen buildScreen(const CalculatorState& state) {
     case CalcView::distrResult:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return distrResultScreen(state);
-    case CalcView::exprEdit:
-    case CalcView::exprPrompt:
     case CalcView::tableEditFn:
+      return functionEditorScreen(state);
     case CalcView::tableSetup:
+      return tableSetupScreen(state);
     case CalcView::tableView:
-      return emptyRowScreen(state);
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return tableScreen(state);
+    case CalcView::exprEdit:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return exprEditScreen(state);
+    case CalcView::exprPrompt:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
+      return exprPromptScreen(state);
     case CalcView::off:
       return BlankScreen{};
   }

@@ -52,6 +52,7 @@ struct Row {
   // A row of options that may be wider than the screen: it shows whole cells only, shifted
   // left so that the cursor's cell (else the inverse one) stays in view.
   bool scrolls = false;
+  bool ruleBelow = false;  // a thin line under the row (the table's column titles)
 };
 
 // A heading across the full width, drawn inverse.

@@ -116,7 +116,9 @@ TEST(BuildScreen, ViewsWithoutTheirOwnScreenShowAnEmptyRowScreen) {
         view == CalcView::resetConfirm || view == CalcView::dataEditor ||
         view == CalcView::regSetup || view == CalcView::statResults ||
         view == CalcView::distrModeSelect || view == CalcView::distrForm ||
-        view == CalcView::distrResult) {
+        view == CalcView::distrResult || view == CalcView::tableEditFn ||
+        view == CalcView::tableSetup || view == CalcView::tableView || view == CalcView::exprEdit ||
+        view == CalcView::exprPrompt) {
       continue;
     }
     // The error screen belongs to the main view.
