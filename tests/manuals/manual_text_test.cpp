@@ -93,7 +93,7 @@ QStringList allMenuRows() {
       QStringLiteral("btn_2nd btn_data"),   QStringLiteral("btn_2nd btn_fact"),
       QStringLiteral("btn_2nd btn_sto"),    QStringLiteral("btn_2nd btn_mul"),
       QStringLiteral("btn_table"),          QStringLiteral("btn_2nd btn_table"),
-      QStringLiteral("btn_2nd btn_var"),
+      QStringLiteral("btn_2nd btn_var"),    QStringLiteral("btn_table btn_1 btn_enter btn_enter"),
   };
   QStringList sub;
   for (int item = 1; item <= 9; ++item) {
