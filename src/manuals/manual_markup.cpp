@@ -87,10 +87,12 @@ class Reader {
     } else if (line.startsWith(u"- ")) {
       add(K::listItem, line.mid(2), origin);
     } else if (line.startsWith(u'|')) {
-      QStringList cells = line.split(u'|');
+      // \| is a bar inside a cell.
+      constexpr char16_t kBar = u'\uE000';
+      QStringList cells = QString(line).replace(QStringLiteral("\\|"), QChar(kBar)).split(u'|');
       cells.removeFirst();
       if (!cells.isEmpty() && cells.last().trimmed().isEmpty()) cells.removeLast();
-      for (QString& cell : cells) cell = cell.trimmed();
+      for (QString& cell : cells) cell = cell.trimmed().replace(QChar(kBar), u'|');
       add(K::tableRow, {}, origin);
       blocks_.back().cells = cells;
     } else if (line == u"@seite") {

@@ -11,6 +11,7 @@ namespace numeryx {
 //   # Title / ## Section / ### Subsection     headings (the first # is the document's title)
 //   - item                                    a list item
 //   | cell | cell |                           a table row; the first row of a table is its head
+//                                             (\| is a bar inside a cell)
 //   @bild NAME[@THEME] Caption                a picture of the calculator made at build time
 //   @beispiel KEYS => SHOWN [| Caption]       a worked example: keys and the displayed result
 //   @seite                                    a page break
