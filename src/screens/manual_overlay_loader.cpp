@@ -12,13 +12,18 @@ namespace numeryx {
 QWidget* makeManualOverlayFromModule(CalcTheme theme, std::function<void()> onClose,
                                      QWidget* parent) {
   static ManualOverlayFactory factory = [] {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(kManualModule));
-    auto found = reinterpret_cast<ManualOverlayFactory>(module.resolve(kManualFactory));
-    if (!found) {
-      std::fprintf(stderr, "numeryx: the manuals cannot be opened: %s\n",
-                   qPrintable(module.errorString()));
+    // Beside the executable in the build tree; in lib/numeryx beside bin/ when installed.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    QString error;
+    for (const QString& dir : {bin.path(), bin.filePath(QStringLiteral("../lib/numeryx"))}) {
+      QLibrary module(QDir(dir).filePath(QLatin1String(kManualModule)));
+      if (auto found = reinterpret_cast<ManualOverlayFactory>(module.resolve(kManualFactory))) {
+        return found;
+      }
+      error = module.errorString();
     }
-    return found;
+    std::fprintf(stderr, "numeryx: the manuals cannot be opened: %s\n", qPrintable(error));
+    return ManualOverlayFactory{};
   }();
   if (!factory) return nullptr;
   return factory(theme, &onClose, parent);
