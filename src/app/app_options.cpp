@@ -19,6 +19,8 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
       options.quitAfterFirstFrame = true;
     } else if (arg == u"--panel") {
       options.panel = windowOption = true;
+    } else if (arg == u"--display-only") {
+      options.displayOnly = windowOption = true;
     } else if (arg == u"--screenshot" || arg == u"--keys" || arg == u"--size" ||
                arg == u"--theme") {
       const std::optional<QString> v = value();
@@ -53,7 +55,7 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
     }
   }
   if (windowOption && options.screenshot.isEmpty() && !options.help) {
-    return QStringLiteral("--keys, --theme and --panel go with --screenshot");
+    return QStringLiteral("--keys, --theme, --panel and --display-only go with --screenshot");
   }
   return options;
 }

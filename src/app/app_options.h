@@ -17,6 +17,7 @@ struct AppOptions {
   bool sizeGiven = false;
   std::optional<CalcTheme> theme;
   bool panel = false;
+  bool displayOnly = false;  // the frame holds only the calculator's display
   bool quitAfterFirstFrame = false;
   bool help = false;
   bool version = false;
@@ -27,7 +28,7 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments);
 
 inline constexpr char kAppUsage[] =
     "usage: numeryx [--size WxH] [--screenshot FILE.png [--keys \"ID ...\"]\n"
-    "               [--theme ql|original] [--panel]]\n"
+    "               [--theme ql|original] [--panel] [--display-only]]\n"
     "       numeryx --version\n"
     "\n"
     "  --screenshot FILE.png  build the window off screen, use the keys, save one frame, exit\n"
@@ -36,6 +37,7 @@ inline constexpr char kAppUsage[] =
     "  --size WxH             window size in logical pixels (default 440x860)\n"
     "  --theme ql|original    the theme to show\n"
     "  --panel                open the key-log panel\n"
+    "  --display-only         save only the calculator's display\n"
     "  --quit-after-first-frame  show the window, paint it once and exit (start-up timing)\n";
 
 }  // namespace numeryx

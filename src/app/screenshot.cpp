@@ -29,7 +29,7 @@ int renderScreenshot(CalculatorScreen& screen, CalculatorController& controller,
   screen.finishAnimations();
   // The display shows its cursor for a while after each change; render it in that phase.
   controller.notifyListeners();
-  const QPixmap frame = screen.grab();
+  const QPixmap frame = options.displayOnly ? screen.body().display().grab() : screen.grab();
   if (!frame.save(options.screenshot, "PNG")) {
     std::fprintf(stderr, "numeryx: cannot write %s\n", qPrintable(options.screenshot));
     return 1;

@@ -101,8 +101,8 @@ void CalculatorScreen::run(const KeyAction& action) {
       togglePanel();
       return;
     case KeyAction::Kind::openManual:
-      // The manuals' overlay is not part of this screen yet; the key still disarms 2nd.
       sink_.clearShift();
+      openManual();
       return;
     case KeyAction::Kind::send:
       break;
@@ -115,6 +115,25 @@ void CalculatorScreen::run(const KeyAction& action) {
   }
   if (!action.log) return;
   addToHistory(armed && !controller_.state().shift ? usedWithSecond(*action.log) : *action.log);
+}
+
+void CalculatorScreen::openManual() {
+  if (manualOverlay_) return;
+  manualOverlay_ = makeManualOverlay_(
+      controller_.state().theme, [this] { closeManual(); }, this);
+  if (!manualOverlay_) return;
+  relayout();
+  manualOverlay_->show();
+  manualOverlay_->raise();
+  manualOverlay_->setFocus();
+}
+
+void CalculatorScreen::closeManual() {
+  if (!manualOverlay_) return;
+  // The close button that asked for this is a child of the overlay, hence the deferred delete.
+  manualOverlay_->deleteLater();
+  manualOverlay_ = nullptr;
+  setFocus();
 }
 
 void CalculatorScreen::addToHistory(const detail::HistoryItem& item) {
@@ -270,6 +289,7 @@ void CalculatorScreen::resizeEvent(QResizeEvent*) { relayout(); }
 void CalculatorScreen::relayout() {
   const WindowLayout l = layoutWindow(size(), panelWidth_, panelT_);
   body_->setGeometry(l.body.toRect());
+  if (manualOverlay_) manualOverlay_->setGeometry(l.body.toRect());
   panel_->setVisible(!l.panel.isEmpty());
   if (!l.panel.isEmpty()) panel_->setGeometry(l.panel.toRect());
   update();

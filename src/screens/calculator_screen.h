@@ -12,6 +12,7 @@
 #include "screens/key_log_panel.h"
 #include "screens/key_sink.h"
 #include "screens/keyboard_map.h"
+#include "screens/manual_overlay_loader.h"
 #include "state/controller/calculator_controller.h"
 #include "widgets/last_pressed_key.h"
 
@@ -64,6 +65,15 @@ class CalculatorScreen : public QWidget {
   // Types each character that has a key as that key; the others are skipped.
   void typeText(const QString& text);
 
+  // The manual overlay over the body (2nd EE); closing it deletes it, so each opening starts
+  // at the theme's first document.
+  bool manualOpen() const { return manualOverlay_ != nullptr; }
+  QWidget* manualOverlay() { return manualOverlay_; }
+  void openManual();
+  void closeManual();
+  // Tests give the screen an overlay of their own instead of the manuals' module.
+  void setMakeManualOverlay(MakeManualOverlay make) { makeManualOverlay_ = std::move(make); }
+
   CalculatorBody& body() { return *body_; }
   KeyLogPanel& panel() { return *panel_; }
 
@@ -96,6 +106,8 @@ class CalculatorScreen : public QWidget {
   int growBy_ = 0;
   CalculatorBody* body_;
   KeyLogPanel* panel_;
+  MakeManualOverlay makeManualOverlay_ = makeManualOverlayFromModule;
+  QWidget* manualOverlay_ = nullptr;
 };
 
 }  // namespace numeryx

@@ -21,6 +21,7 @@ fail() {
 expected=(
   bin/numeryx
   bin/numeryx-cli
+  lib/numeryx/libnumeryx_manuals.so
   share/applications/$app.desktop
   share/icons/hicolor/128x128/apps/$app.png
   share/icons/hicolor/256x256/apps/$app.png
@@ -49,6 +50,11 @@ for program in numeryx numeryx-cli; do
   out=$("$usr/bin/$program" --version) || fail "$program --version exits with $?"
   [[ "$out" == "$program $version" ]] || fail "$program --version prints '$out'"
 done
+
+# 2nd EE fails the screenshot when the installed calculator cannot load its manuals.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root" XDG_CONFIG_HOME="$root/config" \
+  "$usr/bin/numeryx" --screenshot "$root/manual.png" --keys "btn_2nd btn_ee" >/dev/null 2>&1 ||
+  fail "the installed calculator does not open its manuals"
 
 desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$app.metainfo.xml" ||

@@ -20,14 +20,15 @@ fail() {
 depends=$(dpkg-deb -f "$deb" Depends)
 # The package names, without versions and alternatives.
 names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6pdfwidgets6 qt6-qpa-plugins \
   fonts-dejavu-core; do
   grep -qxF "$dependency" <<<"$names" || fail "Depends lacks $dependency: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Package) == numeryx ]] || fail "the package is not called numeryx"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version"
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/numeryx ./usr/bin/numeryx-cli ./usr/share/applications/org.numeryx.Numeryx.desktop \
+for path in ./usr/bin/numeryx ./usr/bin/numeryx-cli ./usr/lib/numeryx/libnumeryx_manuals.so \
+  ./usr/share/applications/org.numeryx.Numeryx.desktop \
   ./usr/share/metainfo/org.numeryx.Numeryx.metainfo.xml ./usr/share/man/man1/numeryx.1; do
   grep -q " $path$" <<<"$contents" || fail "the package lacks $path"
 done
