@@ -14,6 +14,7 @@
 #include "state/controller/calculator_controller.h"
 #include "state/controller/enum_names.h"
 #include "state/format/ecma_number_format.h"
+#include "state/views/data/data_editor_keys.h"
 
 namespace numeryx {
 namespace {
@@ -190,6 +191,7 @@ void loadList(const KeyValueStore& store, std::size_t list, CalculatorController
   if (!json || !json->is_array()) return;
   std::vector<double> values;
   for (const Json& item : *json) {
+    if (values.size() == static_cast<std::size_t>(kDataListLimit)) break;
     if (item.is_number()) values.push_back(item.get<double>());
   }
   controller.restoreDataList(list, std::move(values));
