@@ -1,6 +1,5 @@
 // Any sequence of keys through the controller, from either display mode: after every key the
 // state keeps its invariants, the key notified once, and no key took longer than the budget.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,15 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i < size; ++i) {
     const std::u16string_view key = fuzz::keyOfByte(data[i]);
     ++keysPressed;
-    const auto begin = std::chrono::steady_clock::now();
+    const fuzz::CpuClock clock;
     std::string failure;
     try {
       failure = checked.press(key, (data[i] & fuzz::kRawBit) != 0, false);
     } catch (...) {
       report("an exception after key '" + toUtf8(key) + "'");
     }
-    fuzz::abortIfSlow(std::chrono::steady_clock::now() - begin,
-                      toUtf8(key) + " on " + toUtf8(checked.state().input));
+    fuzz::abortIfSlow(clock.elapsed(), toUtf8(key) + " on " + toUtf8(checked.state().input));
     if (!failure.empty()) report(failure);
   }
   return 0;

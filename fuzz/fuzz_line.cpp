@@ -1,6 +1,5 @@
 // Any UTF-16 line, lone surrogates included, through the normalisation and both evaluations
 // (real and complex) in every reading: a line may fail with a message, never otherwise.
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,22 +36,22 @@ LineInput readInput(const std::uint8_t* data, std::size_t size) {
 
 template <class Evaluate>
 void evaluateTimed(Evaluate evaluate, const std::u16string& line) {
-  const auto start = std::chrono::steady_clock::now();
+  const fuzz::CpuClock clock;
   try {
     evaluate();
   } catch (const CalcError&) {
   }
-  fuzz::abortIfSlow(std::chrono::steady_clock::now() - start, toUtf8(line));
+  fuzz::abortIfSlow(clock.elapsed(), toUtf8(line));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const LineInput input = readInput(data, size);
-  const auto start = std::chrono::steady_clock::now();
+  const fuzz::CpuClock clock;
   const std::u16string engineLine =
       normalize(input.line, input.base, input.angleMode, input.classic);
-  fuzz::abortIfSlow(std::chrono::steady_clock::now() - start, toUtf8(input.line));
+  fuzz::abortIfSlow(clock.elapsed(), toUtf8(input.line));
   RandomSource random(1);
   VariableMap variables{{u"ans", 2}, {u"x", 3}, {u"y", -1}};
   UserFunctionMap functions{{u"f", u"x^2"}, {u"g", u"f(x)+1"}};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <span>
@@ -22,7 +23,23 @@ namespace numeryx::fuzz {
 // The evaluation budget: a key or a line that takes longer is a finding, as a crash is.
 inline constexpr std::chrono::milliseconds kSlowLimit{500};
 
-inline void abortIfSlow(std::chrono::steady_clock::duration elapsed, std::string_view what) {
+// The processor time of this thread: on a machine shared with other work, the wall clock also
+// counts the time the fuzzer waited for a core.
+class CpuClock {
+ public:
+  CpuClock() : start_(now()) {}
+  std::chrono::nanoseconds elapsed() const { return now() - start_; }
+
+ private:
+  static std::chrono::nanoseconds now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  }
+  std::chrono::nanoseconds start_;
+};
+
+inline void abortIfSlow(std::chrono::nanoseconds elapsed, std::string_view what) {
   if (elapsed <= kSlowLimit) return;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
   std::fprintf(stderr, "slow: %lld ms for %.*s\n", static_cast<long long>(ms),
