@@ -117,6 +117,29 @@ TEST_F(QSettingsStoreTest, SavesReplaceTheFileAtomically) {
   EXPECT_NE(before.st_ino, after.st_ino);
 }
 
+// Two windows at once, each with its own store on the one file: whichever saved last is what
+// loads, whole, never keys of one with keys of the other.
+TEST_F(QSettingsStoreTest, TwoStoresOnOneFileTheLastSaveWinsWhole) {
+  restorePersistedSample(sample);
+  CalculatorController other;
+  other.press(u"7");
+  other.press(u"enter");
+  QSettingsStore first(path);
+  QSettingsStore second(path);
+  for (int round = 0; round < 3; ++round) {
+    const bool firstLast = round % 2 == 1;
+    ASSERT_TRUE(CalcPersistence(firstLast ? second : first).save(firstLast ? other : sample));
+    ASSERT_TRUE(CalcPersistence(firstLast ? first : second).save(firstLast ? sample : other));
+    CalculatorController restored;
+    loadFile(restored);
+    expectSamePersistedState(restored.state(), (firstLast ? sample : other).state());
+    // A store that saved earlier also reads the newer file.
+    CalculatorController reread;
+    reread.loadPersistedState(CalcPersistence(firstLast ? second : first));
+    expectSamePersistedState(reread.state(), (firstLast ? sample : other).state());
+  }
+}
+
 TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReported) {
   writeFile("not a folder");
   QSettingsStore store(path + QStringLiteral("/state.ini"));
