@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
+#include "platform/quit_signals.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
 #include "state/controller/calculator_controller.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
   numeryx::QSettingsStore store;
   numeryx::PersistentSession session(controller, store);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
+  // A logout or shutdown may end the process without a quit: save when the session asks.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&session] { session.saveNow(); });
+  numeryx::QuitSignals quitSignals;
+  // No dialog: the calculator works on, only its state is not kept.
+  session.onFirstSaveFailure([&screen, &store] {
+    screen.setWindowTitle(QStringLiteral("Numeryx \u2014 the state cannot be saved"));
+    std::fprintf(stderr, "numeryx: cannot save the state to %s\n", qPrintable(store.fileName()));
+  });
   screen.resize(options.size);
   // Small enough for any screen, large enough that the keys stay legible.
   screen.setMinimumSize(200, 400);
