@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -138,6 +139,23 @@ TEST_F(QSettingsStoreTest, TwoStoresOnOneFileTheLastSaveWinsWhole) {
     reread.loadPersistedState(CalcPersistence(firstLast ? second : first));
     expectSamePersistedState(reread.state(), (firstLast ? sample : other).state());
   }
+}
+
+// What a save killed at the wrong moment leaves: an empty lock file beside the store.
+TEST_F(QSettingsStoreTest, AnEmptyLockLeftByAKilledSaveDoesNotHoldTheNextSave) {
+  saveSample();
+  QFile lock(path + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  QElapsedTimer clock;
+  clock.start();
+  sample.press(u"1");
+  QSettingsStore store(path);
+  EXPECT_TRUE(CalcPersistence(store).save(sample));
+  EXPECT_LT(clock.elapsed(), 5000);
+  CalculatorController restored;
+  loadFile(restored);
+  expectSamePersistedState(restored.state(), sample.state());
 }
 
 TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReported) {
