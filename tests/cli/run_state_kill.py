@@ -14,8 +14,13 @@ import time
 
 
 def newest_input(cli, state):
-    result = subprocess.run([cli, "--state", state, "--keys", ""], capture_output=True,
-                            timeout=30)
+    try:
+        # A run takes well under a second: one that waits for a lock left by the killed run
+        # would freeze the window at its next start just as long.
+        result = subprocess.run([cli, "--state", state, "--keys", ""], capture_output=True,
+                                timeout=10)
+    except subprocess.TimeoutExpired:
+        return None, "the next run hung"
     if result.returncode != 0:
         return None, result.stderr.decode(errors="replace")
     history = json.loads(result.stdout)["history"]
