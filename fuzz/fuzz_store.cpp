@@ -1,5 +1,5 @@
 // Any bytes as a stored state: the load takes what is valid and leaves the invariants intact,
-// the keys that follow keep them, and the state saves and loads again as it was saved.
+// the keys that follow keep them, and a state that was loaded once saves and loads as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +20,15 @@ using namespace numeryx;
   std::abort();
 }
 
+void expectSame(std::string_view key, const fuzz::TextStore& before, const fuzz::TextStore& after,
+                bool mayDrop) {
+  const auto was = before.getText(key);
+  const auto is = after.getText(key);
+  if (was == is || mayDrop) return;
+  report("a saved state loads as another state: " + std::string(key) + " " +
+         toUtf8(was.value_or(u"(none)")) + " became " + toUtf8(is.value_or(u"(none)")));
+}
+
 }  // namespace
 
 // The store's lines, then after a NUL byte the keys pressed on the loaded state.
@@ -38,12 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checked.press(fuzz::keyOfByte(data[i]), (data[i] & fuzz::kRawBit) != 0, false);
     if (!failure.empty()) report(failure);
   }
+  // The first load may drop what the load rules do not take (a variable that is not one of
+  // the calculator's own); from then on a saved state loads as it was saved.
+  fuzz::TextStore first;
+  if (!CalcPersistence(first).save(checked.controller())) report("the save failed");
+  CalculatorController once;
+  once.loadPersistedState(CalcPersistence(first));
   fuzz::TextStore saved;
-  if (!CalcPersistence(saved).save(checked.controller())) report("the save failed");
-  CalculatorController reloaded;
-  reloaded.loadPersistedState(CalcPersistence(saved));
+  CalcPersistence(saved).save(once);
+  CalculatorController twice;
+  twice.loadPersistedState(CalcPersistence(saved));
   fuzz::TextStore resaved;
-  CalcPersistence(resaved).save(reloaded);
-  if (resaved.values != saved.values) report("a saved state loads as another state");
+  CalcPersistence(resaved).save(twice);
+  for (std::string_view key : fuzz::kStoreKeys) {
+    expectSame(key, first, saved, key == "calc_vars");
+    expectSame(key, saved, resaved, false);
+  }
   return 0;
 }
