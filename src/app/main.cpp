@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
+#include "platform/quit_signals.h"
 #include "platform/window_settings.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
@@ -96,6 +97,14 @@ int main(int argc, char** argv) {
   numeryx::QSettingsStore store;
   numeryx::PersistentSession session(controller, store);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
+  // A logout or shutdown may end the process without a quit: save when the session asks.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&session] { session.saveNow(); });
+  numeryx::QuitSignals quitSignals;
+  // No dialog: the calculator works on, only its state is not kept.
+  session.onFirstSaveFailure([&screen, &store] {
+    screen.setWindowTitle(QStringLiteral("Numeryx \u2014 Zustand kann nicht gespeichert werden"));
+    std::fprintf(stderr, "numeryx: cannot save the state to %s\n", qPrintable(store.fileName()));
+  });
   // The window as it was left, unless a size is asked for.
   numeryx::WindowSettings windowSettings;
   const numeryx::WindowState window = windowSettings.load();

@@ -8,6 +8,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/cli_runs.h"
+#include "cli/state_file.h"
 #include "platform/qsettings_store.h"
 #include "state/persistence/calc_persistence.h"
 
@@ -50,6 +51,10 @@ int run(const std::vector<std::string_view>& arguments) {
   std::optional<QSettingsStore> store;
   if (options.statePath) {
     store.emplace(QFile::decodeName(options.statePath->c_str()));
+    if (const auto problem = stateFileProblem(*store)) {
+      std::cerr << "numeryx-cli: " << *options.statePath << ' ' << *problem << '\n';
+      return 2;
+    }
     controller.loadPersistedState(CalcPersistence(*store));
     controller.attachStoreClearing([&store] { CalcPersistence(*store).clear(); });
   }

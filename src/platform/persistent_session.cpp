@@ -5,7 +5,7 @@ namespace numeryx {
 PersistentSession::PersistentSession(CalculatorController& controller, KeyValueStore& store)
     : controller_(controller), persistence_(store) {
   controller_.loadPersistedState(persistence_);
-  controller_.attachSaving(scheduler_, [this] { persistence_.save(controller_); });
+  controller_.attachSaving(scheduler_, [this] { save(); });
   controller_.attachStoreClearing([this] { persistence_.clear(); });
 }
 
@@ -16,7 +16,16 @@ PersistentSession::~PersistentSession() {
 
 bool PersistentSession::saveNow() {
   scheduler_.cancel();
-  return persistence_.save(controller_);
+  return save();
+}
+
+bool PersistentSession::save() {
+  if (persistence_.save(controller_)) return true;
+  if (!failureReported_ && reportFailure_) {
+    failureReported_ = true;
+    reportFailure_();
+  }
+  return false;
 }
 
 }  // namespace numeryx

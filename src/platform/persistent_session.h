@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/qtimer_save_scheduler.h"
 #include "state/controller/calculator_controller.h"
 #include "state/persistence/calc_persistence.h"
@@ -22,11 +24,18 @@ class PersistentSession {
   // Saves at once, replacing a pending delayed save; false when the store could not be written.
   bool saveNow();
   bool savePending() const { return scheduler_.isPending(); }
+  // Called the first time a save fails (an unwritable configuration folder), and only then:
+  // the calculator keeps working and tries again on every change.
+  void onFirstSaveFailure(std::function<void()> report) { reportFailure_ = std::move(report); }
 
  private:
   CalculatorController& controller_;
   CalcPersistence persistence_;
   QTimerSaveScheduler scheduler_;
+  std::function<void()> reportFailure_;
+  bool failureReported_ = false;
+
+  bool save();
 };
 
 }  // namespace numeryx

@@ -1,6 +1,9 @@
 #include "platform/qsettings_store.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaType>
+#include <QThread>
 #include <QVariant>
 
 namespace numeryx {
@@ -24,6 +27,20 @@ bool isInteger(const QVariant& value) {
     default:
       return false;
   }
+}
+
+// A process killed between creating the lock file of a save and writing its process id into it
+// leaves an empty lock, which QSettings honours for 30 s: every save, and so the next start,
+// would wait that long. A live writer fills its lock at once, so a lock still empty after a
+// moment is abandoned.
+void removeAbandonedLock(const QString& fileName) {
+  const QString lockName = fileName + QStringLiteral(".lock");
+  for (int wait = 0; wait < 20; ++wait) {
+    const QFileInfo lock(lockName);
+    if (!lock.exists() || lock.size() > 0) return;
+    QThread::msleep(10);
+  }
+  QFile::remove(lockName);
 }
 
 }  // namespace
@@ -95,6 +112,7 @@ void QSettingsStore::setBool(std::string_view key, bool value) {
 void QSettingsStore::remove(std::string_view key) { settings_.remove(keyName(key)); }
 
 bool QSettingsStore::sync() {
+  removeAbandonedLock(settings_.fileName());
   settings_.sync();
   // A format error only says that a damaged file was read; the write itself succeeded.
   return settings_.status() != QSettings::AccessError;

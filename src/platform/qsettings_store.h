@@ -32,6 +32,8 @@ class QSettingsStore : public KeyValueStore {
   bool sync() override;
 
   QString fileName() const { return settings_.fileName(); }
+  // Every key the store holds, also those of other programs.
+  QStringList keys() const { return settings_.allKeys(); }
 
  private:
   QSettings settings_;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <csignal>
 #include <optional>
 
+#include "platform/quit_signals.h"
 #include "tests/state/persistence/memory_store.h"
 #include "tests/state/persistence/persisted_sample.h"
 
@@ -73,6 +76,60 @@ TEST_F(PersistentSessionTest, TheFinalSaveKeepsTheLastKeyAndReplacesThePendingOn
   PersistentSession session(restarted, store);
   ASSERT_EQ(restarted.state().history.size(), 1u);
   EXPECT_EQ(restarted.state().history.front().input, u"2+3");
+}
+
+// A store that cannot be written, as with an unwritable configuration folder.
+class UnwritableStore : public MemoryStore {
+ public:
+  bool sync() override {
+    ++syncs;
+    return false;
+  }
+};
+
+TEST_F(PersistentSessionTest, AStoreThatCannotBeWrittenIsReportedOnceAndKeysKeepWorking) {
+  UnwritableStore unwritable;
+  PersistentSession session(controller, unwritable);
+  int reports = 0;
+  session.onFirstSaveFailure([&reports] { ++reports; });
+  controller.press(u"2");
+  runEventLoopFor(500);
+  EXPECT_EQ(reports, 1);
+  for (std::u16string_view key : {u"+", u"3", u"enter"}) controller.press(key);
+  EXPECT_FALSE(session.saveNow());
+  runEventLoopFor(500);
+  EXPECT_EQ(unwritable.syncs, 2);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(controller.state().history.front().result, u"5");
+}
+
+// Each signal that ends the application from outside quits the event loop in order, and the
+// final save on quit keeps a calculation entered just before, long before the delayed save.
+TEST_F(PersistentSessionTest, EndingSignalsQuitCleanlyAndTheFinalSaveKeepsTheLastKeys) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    MemoryStore fresh;
+    CalculatorController calculator;
+    PersistentSession session(calculator, fresh);
+    QuitSignals quitSignals;
+    const auto saveOnQuit =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
+    for (std::u16string_view key : {u"6", u"*", u"7", u"enter"}) calculator.press(key);
+    ASSERT_TRUE(session.savePending());
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&timedOut] {
+      timedOut = true;
+      QCoreApplication::exit(1);
+    });
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QObject::disconnect(saveOnQuit);
+    EXPECT_FALSE(timedOut);
+    CalculatorController restarted;
+    restarted.loadPersistedState(CalcPersistence(fresh));
+    ASSERT_EQ(restarted.state().history.size(), 1u);
+    EXPECT_EQ(restarted.state().history.front().input, u"6*7");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -115,6 +116,46 @@ TEST_F(QSettingsStoreTest, SavesReplaceTheFileAtomically) {
   struct stat after {};
   ASSERT_EQ(stat(path.toLocal8Bit().constData(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino);
+}
+
+// Two windows at once, each with its own store on the one file: whichever saved last is what
+// loads, whole, never keys of one with keys of the other.
+TEST_F(QSettingsStoreTest, TwoStoresOnOneFileTheLastSaveWinsWhole) {
+  restorePersistedSample(sample);
+  CalculatorController other;
+  other.press(u"7");
+  other.press(u"enter");
+  QSettingsStore first(path);
+  QSettingsStore second(path);
+  for (int round = 0; round < 3; ++round) {
+    const bool firstLast = round % 2 == 1;
+    ASSERT_TRUE(CalcPersistence(firstLast ? second : first).save(firstLast ? other : sample));
+    ASSERT_TRUE(CalcPersistence(firstLast ? first : second).save(firstLast ? sample : other));
+    CalculatorController restored;
+    loadFile(restored);
+    expectSamePersistedState(restored.state(), (firstLast ? sample : other).state());
+    // A store that saved earlier also reads the newer file.
+    CalculatorController reread;
+    reread.loadPersistedState(CalcPersistence(firstLast ? second : first));
+    expectSamePersistedState(reread.state(), (firstLast ? sample : other).state());
+  }
+}
+
+// What a save killed at the wrong moment leaves: an empty lock file beside the store.
+TEST_F(QSettingsStoreTest, AnEmptyLockLeftByAKilledSaveDoesNotHoldTheNextSave) {
+  saveSample();
+  QFile lock(path + QStringLiteral(".lock"));
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+  QElapsedTimer clock;
+  clock.start();
+  sample.press(u"1");
+  QSettingsStore store(path);
+  EXPECT_TRUE(CalcPersistence(store).save(sample));
+  EXPECT_LT(clock.elapsed(), 5000);
+  CalculatorController restored;
+  loadFile(restored);
+  expectSamePersistedState(restored.state(), sample.state());
 }
 
 TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReported) {

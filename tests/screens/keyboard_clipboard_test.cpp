@@ -37,6 +37,10 @@ class KeyboardClipboardTest : public QObject {
   void copyPutsTheNewestResult();
   void pasteTypesTheKeysItKnows();
   void pasteInTheDataEditorFillsTheList();
+  void hostileClipboardsTypeOnlyTheirKeys_data();
+  void hostileClipboardsTypeOnlyTheirKeys();
+  void binaryClipboardsTypeAtMostTheLimit();
+  void hostileClipboardsInTheDataEditorStopAtTheList();
 };
 
 void KeyboardClipboardTest::keysActAsTaps_data() {
@@ -170,6 +174,70 @@ void KeyboardClipboardTest::pasteInTheDataEditorFillsTheList() {
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(f.controller.state().dataLists[0], (std::vector<double>{1.5, 2, 4}));
   QCOMPARE(f.controller.state().dataEditor.row, 3);
+}
+
+namespace {
+
+// A megabyte of every byte value, as binary data read as text.
+QString binaryText() {
+  QByteArray bytes;
+  bytes.reserve(1 << 20);
+  for (int i = 0; i < (1 << 20); ++i) bytes.append(static_cast<char>(i * 131 % 256));
+  return QString::fromLatin1(bytes);
+}
+
+}  // namespace
+
+// Whatever the clipboard holds, at most kMaxPasteLength characters become keys, and only the
+// characters that have a key: no control character clears, deletes or moves anything.
+void KeyboardClipboardTest::hostileClipboardsTypeOnlyTheirKeys_data() {
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QStringList>("calls");
+  const QString surrogates =
+      QString(QChar(0xD800)) + u'1' + QChar(0xDC00) + QChar(0xDC00) + u'2' + QChar(0xD83D);
+  QTest::newRow("lone surrogates") << surrogates << QStringList{"press:1", "press:2"};
+  QTest::newRow("control characters") << QStringLiteral("1\x1B\b\x7F\t\r2\x00\x01\x1A\f\v3")
+                                      << QStringList{"press:1", "press:2", "press:3"};
+  QStringList sevens;
+  for (qsizetype i = 0; i < CalculatorScreen::kMaxPasteLength; ++i) sevens << "press:7";
+  QTest::newRow("a megabyte") << QString(1 << 20, u'7') << sevens;
+}
+
+void KeyboardClipboardTest::hostileClipboardsTypeOnlyTheirKeys() {
+  QFETCH(QString, clipboard);
+  QFETCH(QStringList, calls);
+  Fixture f;
+  QGuiApplication::clipboard()->setText(clipboard);
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls, calls);
+}
+
+// Binary data types at most one key (and its 2nd) per character of the limit, each a key of
+// the keypad.
+void KeyboardClipboardTest::binaryClipboardsTypeAtMostTheLimit() {
+  Fixture f;
+  QGuiApplication::clipboard()->setText(binaryText());
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QVERIFY(!f.sink.calls.isEmpty());
+  QVERIFY(f.sink.calls.size() <= 2 * CalculatorScreen::kMaxPasteLength);
+  for (const QString& call : f.sink.calls) {
+    QVERIFY2(call.startsWith(QStringLiteral("press:")) || call.startsWith(QStringLiteral("raw:")),
+             qPrintable(call));
+  }
+}
+
+void KeyboardClipboardTest::hostileClipboardsInTheDataEditorStopAtTheList() {
+  Fixture f;
+  QVERIFY(replayKey(f.screen, QStringLiteral("data")));
+  QString numbers;
+  while (numbers.size() < (1 << 20)) numbers += QStringLiteral("7\n");
+  for (const QString& text : {numbers, binaryText()}) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.controller.state().view, CalcView::dataEditor);
+    QVERIFY(f.controller.state().dataLists[0].size() <= std::size_t{42});
+  }
+  QCOMPARE(f.controller.state().dataLists[0].size(), std::size_t{42});
 }
 
 }  // namespace numeryx

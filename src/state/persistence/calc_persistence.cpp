@@ -14,6 +14,7 @@
 #include "state/controller/calculator_controller.h"
 #include "state/controller/enum_names.h"
 #include "state/format/ecma_number_format.h"
+#include "state/views/data/data_editor_keys.h"
 
 namespace numeryx {
 namespace {
@@ -23,6 +24,10 @@ using Json = nlohmann::json;
 constexpr std::size_t kHistoryLimit = 50;
 // Far beyond anything a key sequence types; longer texts come from a damaged or foreign store.
 constexpr std::size_t kTextLimit = 10000;
+// A full history of the longest texts stays well below it.
+constexpr std::size_t kJsonTextLimit = 4 * kHistoryLimit * 2 * kTextLimit;
+// The stored shapes nest two deep (a list of history entries of texts).
+constexpr int kJsonDepthLimit = 4;
 
 constexpr std::string_view kAngleKey = "calc_angle";
 constexpr std::string_view kNotationKey = "calc_notation";
@@ -114,8 +119,12 @@ std::optional<double> finiteDouble(std::optional<double> value) {
 
 std::optional<Json> readJson(const KeyValueStore& store, std::string_view key) {
   const auto text = store.getText(key);
-  if (!text) return std::nullopt;
-  Json json = Json::parse(toUtf8(*text), nullptr, /*allow_exceptions=*/false);
+  if (!text || text->size() > kJsonTextLimit) return std::nullopt;
+  // Nothing deeper than the stored shapes is kept, so that hostile nesting costs no memory.
+  const auto shallow = [](int depth, Json::parse_event_t, Json&) {
+    return depth <= kJsonDepthLimit;
+  };
+  Json json = Json::parse(toUtf8(*text), shallow, /*allow_exceptions=*/false);
   if (json.is_discarded()) return std::nullopt;
   return json;
 }
@@ -190,6 +199,7 @@ void loadList(const KeyValueStore& store, std::size_t list, CalculatorController
   if (!json || !json->is_array()) return;
   std::vector<double> values;
   for (const Json& item : *json) {
+    if (values.size() == static_cast<std::size_t>(kDataListLimit)) break;
     if (item.is_number()) values.push_back(item.get<double>());
   }
   controller.restoreDataList(list, std::move(values));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <random>
 #include <set>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,15 +11,8 @@
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
 #include "state/controller/key_table.h"
-#include "state/text/template_parts.h"
-#include "state/views/convert/conversion_menus.h"
-#include "state/views/data/data_editor_keys.h"
-#include "state/views/distr/distr_calc.h"
 #include "state/views/distr/distr_forms.h"
-#include "state/views/menu/menu_pages.h"
-#include "state/views/mode/mode_table.h"
-#include "state/views/op/op_editor.h"
-#include "state/views/table/table_values.h"
+#include "tests/support/state_invariants.h"
 
 namespace numeryx {
 namespace {
@@ -65,170 +57,28 @@ const std::set<CalcView> kReachableViews{
     CalcView::distrResult,
 };
 
-std::string describe(const CalculatorState& state, const std::u16string& key) {
-  return "after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) + "' cursor " +
-         std::to_string(state.cursor);
-}
-
-void expectIndicesWithinTheirPages(const CalculatorState& state, const std::u16string& key) {
-  const std::span<const MenuPage> pages = openMenuPages(state);
-  if (state.view == CalcView::menu) {
-    ASSERT_FALSE(pages.empty()) << describe(state, key);
-    ASSERT_GE(state.menu.pageIndex, 0) << describe(state, key);
-    ASSERT_LT(state.menu.pageIndex, static_cast<int>(pages.size())) << describe(state, key);
-    const auto items = static_cast<int>(pages[state.menu.pageIndex].items.size());
-    ASSERT_GE(state.menu.itemIndex, 0) << describe(state, key);
-    ASSERT_LT(state.menu.itemIndex, items) << describe(state, key);
-  }
-  if (state.view == CalcView::convertSubMenu) {
-    ASSERT_TRUE(state.convert.menu) << describe(state, key);
-    const auto items = static_cast<int>(conversionPage(*state.convert.menu).items.size());
-    ASSERT_GE(state.convert.index, 0) << describe(state, key);
-    ASSERT_LT(state.convert.index, items) << describe(state, key);
-  }
-}
-
-// The mode grid's cursor stands on an option, the reset highlight on an answer, the operation
-// editor's cursor within a text that grows past its limit by one piece at most (no key sends
-// more than 16 characters).
-void expectCursorsWithinTheirViews(const CalculatorState& state, const std::u16string& key) {
-  if (state.view == CalcView::modeMenu) {
-    ASSERT_GE(state.modeMenu.row, 0) << describe(state, key);
-    ASSERT_LT(state.modeMenu.row, kModeRowCount) << describe(state, key);
-    ASSERT_GE(state.modeMenu.column, 0) << describe(state, key);
-    ASSERT_LT(state.modeMenu.column, static_cast<int>(modeRowOptions(state.modeMenu.row).size()))
-        << describe(state, key);
-  }
-  if (state.view == CalcView::resetMenu) {
-    ASSERT_TRUE(state.reset.index == 0 || state.reset.index == 1) << describe(state, key);
-  }
-  if (state.view == CalcView::setOpEdit) {
-    ASSERT_GE(state.opEdit.cursor, 0) << describe(state, key);
-    ASSERT_LE(state.opEdit.cursor, static_cast<int>(state.opEdit.text.size()))
-        << describe(state, key);
-    ASSERT_LT(state.opEdit.text.size(), static_cast<std::size_t>(kOpTextLimit + 16))
-        << describe(state, key);
-  }
-}
-
-void expectStatisticsWithinBounds(const CalculatorState& state, const std::u16string& key) {
-  const DataEditorState& editor = state.dataEditor;
-  ASSERT_GE(editor.list, 0) << describe(state, key);
-  ASSERT_LE(editor.list, 2) << describe(state, key);
-  const auto length = static_cast<int>(state.dataLists[editor.list].size());
-  ASSERT_GE(editor.row, 0) << describe(state, key);
-  ASSERT_LE(editor.row, length) << describe(state, key);
-  // Typing stops at the editor's limit; a binomial ALL may write up to n = 49.
-  for (const auto& list : state.dataLists) {
-    ASSERT_LE(static_cast<int>(list.size()), std::max(kDataListLimit, kMostTrials + 1))
-        << describe(state, key);
-  }
-  ASSERT_NE(state.stat.xList, state.stat.yList) << describe(state, key);
-  if (state.view == CalcView::statResults) {
-    ASSERT_TRUE(state.stat.lastResult) << describe(state, key);
-    ASSERT_GE(state.stat.resultsRow, 0) << describe(state, key);
-    ASSERT_LT(state.stat.resultsRow, static_cast<int>(state.stat.resultValues.size()))
-        << describe(state, key);
-  }
-}
-
-// The editors' cursors stay within their texts, the set-up on one of its three rows, the
-// questions within their names; the table shows evaluated rows for exactly the x values in view.
-void expectTableAndEvaluatorWithinBounds(const CalculatorState& state, const std::u16string& key) {
-  const TableState& table = state.table;
-  ASSERT_GE(table.editCursor, 0) << describe(state, key);
-  ASSERT_LE(table.editCursor, static_cast<int>(table.editText.size())) << describe(state, key);
-  ASSERT_GE(table.setupRow, 0) << describe(state, key);
-  ASSERT_LE(table.setupRow, 2) << describe(state, key);
-  ASSERT_GE(state.expr.cursor, 0) << describe(state, key);
-  ASSERT_LE(state.expr.cursor, static_cast<int>(state.expr.text.size())) << describe(state, key);
-  if (state.view == CalcView::exprPrompt) {
-    ASSERT_LT(state.expr.promptIndex, static_cast<int>(state.expr.promptVars.size()))
-        << describe(state, key);
-  }
-  if (state.view != CalcView::tableView) return;
-  ASSERT_GE(table.viewTop, 0) << describe(state, key);
-  const auto count = static_cast<int>(table.askXList.size());
-  if (!state.tableAuto) {
-    ASSERT_LE(table.viewTop, count) << describe(state, key);
-  }
-  for (int k = 0; k < kTableRowsInView; ++k) {
-    const int index = table.viewTop + k;
-    if (!state.tableAuto && index >= count) break;
-    const double x = state.tableAuto ? autoRowX(state.tableStart, state.tableStep, index)
-                                     : table.askXList[static_cast<std::size_t>(index)];
-    ASSERT_NE(shownRowAt(table, x), nullptr) << describe(state, key);
-  }
-}
-
-// The mode option exists, the selected field is an editable one of the form, and the result
-// screen's cursors stand on their options.
-void expectDistributionsWithinBounds(const CalculatorState& state, const std::u16string& key) {
-  const DistrState& distr = state.distr;
-  if (state.view == CalcView::distrModeSelect) {
-    const auto modes = static_cast<int>(offeredDistrModes(distr.kind).size());
-    ASSERT_GE(distr.modeIndex, 0) << describe(state, key);
-    ASSERT_LT(distr.modeIndex, modes) << describe(state, key);
-  }
-  if (state.view == CalcView::distrForm) {
-    ASSERT_GE(distr.fieldIndex, 0) << describe(state, key);
-    ASSERT_LT(distr.fieldIndex, static_cast<int>(distr.fields.size())) << describe(state, key);
-    ASSERT_FALSE(distr.fields[static_cast<std::size_t>(distr.fieldIndex)].readOnly)
-        << describe(state, key);
-  }
-  if (state.view == CalcView::distrResult) {
-    const auto options = static_cast<int>(kDistrStoreOptions.size());
-    ASSERT_FALSE(distr.resultText.empty()) << describe(state, key);
-    ASSERT_TRUE(distr.storeIndex >= 0 && distr.storeIndex < options) << describe(state, key);
-    ASSERT_TRUE(distr.storedIndex >= 0 && distr.storedIndex < options) << describe(state, key);
-    ASSERT_TRUE(distr.resultRow == 0 || distr.resultRow == 1) << describe(state, key);
-    ASSERT_TRUE(distr.resultAction == 0 || distr.resultAction == 1) << describe(state, key);
-  }
-}
-
-// With only the keypad's keys, the line stays well formed after every key: each template
-// opening has its separators and its closing, in order.
-// Collects the views the keys reached into `reached`.
+// Checks the invariants after every key; with only the keypad's keys (`wellFormed`) also that
+// the line stays well formed. Collects the views the keys reached into `reached`.
 void soak(CalculatorState start, unsigned seed, int count, const std::vector<std::u16string>& keys,
           bool wellFormed, std::set<CalcView>& reached) {
-  CalculatorController controller(std::move(start), seed);
+  CheckedController checked(std::move(start), seed);
   std::mt19937 random(seed);
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
   const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
   for (int i = 0; i < count; ++i) {
     // Switched off, most keys would be ignored: switch on again soon.
-    const bool switchOn = controller.state().view == CalcView::off && pick(random) % 4 != 0;
+    const bool switchOn = checked.state().view == CalcView::off && pick(random) % 4 != 0;
     const std::u16string& key = switchOn ? keys[onKey] : keys[pick(random)];
+    std::string failure;
     try {
-      if (raw(random)) {
-        controller.pressRaw(key);
-      } else {
-        controller.press(key);
-      }
+      failure = checked.press(key, raw(random), wellFormed);
     } catch (...) {
-      FAIL() << "exception " << describe(controller.state(), key);
+      FAIL() << "exception after key '" << toUtf8(key) << "'";
     }
-    const CalculatorState& state = controller.state();
-    reached.insert(state.view);
-    const int historySize = static_cast<int>(state.history.size());
-    ASSERT_GE(state.cursor, 0) << describe(state, key);
-    ASSERT_LE(state.cursor, static_cast<int>(state.input.size())) << describe(state, key);
-    ASSERT_TRUE(kReachableViews.contains(state.view)) << describe(state, key);
-    expectIndicesWithinTheirPages(state, key);
-    expectCursorsWithinTheirViews(state, key);
-    expectStatisticsWithinBounds(state, key);
-    expectTableAndEvaluatorWithinBounds(state, key);
-    expectDistributionsWithinBounds(state, key);
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_FALSE(state.view == CalcView::off && state.shift) << describe(state, key);
-    ASSERT_GE(state.main.recallIndex, 0);
-    ASSERT_LE(state.main.recallIndex, historySize) << describe(state, key);
-    ASSERT_LE(state.main.hiddenHistory, historySize) << describe(state, key);
-    // The mode grid may switch to the classic mode, whose line is plain text.
-    if (wellFormed && state.modes.displayMode == DisplayMode::folio) {
-      ASSERT_TRUE(isWellFormedLine(state.input)) << describe(state, key);
-    }
+    ASSERT_EQ(failure, "");
+    reached.insert(checked.state().view);
+    ASSERT_TRUE(kReachableViews.contains(checked.state().view)) << toUtf8(key);
   }
   // Random keys only test the views they reach.
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/text/text_concat.h"
+#include "state/views/data/data_editor_keys.h"
 #include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 #include "tests/state/persistence/memory_store.h"
@@ -154,6 +155,20 @@ TEST_P(DamagedStoreTest, LoadsWhatIsValidAndKeepsOrFallsBackForTheRest) {
 const std::u16string kLongText(10001, u'1');
 const std::u16string kLongestText(10000, u'1');
 
+// Texts of hostile files: a list far beyond its limit, nesting far beyond any stack, and texts
+// that are no valid UTF-16.
+std::u16string numbersList(int count) {
+  std::u16string text = u"[";
+  for (int i = 0; i < count; ++i) text += i == 0 ? u"7" : u",7";
+  return text + u"]";
+}
+const std::u16string kMillionNumbers = numbersList(1'000'000);
+const std::u16string kDeeplyNested =
+    std::u16string(1'000'000, u'[') + std::u16string(1'000'000, u']');
+const std::u16string kDeeplyNestedObject =
+    concat({u"{\"x\":", std::u16string(500'000, u'['), std::u16string(500'000, u']'), u"}"});
+const std::u16string kLoneSurrogates = u"\xD800\xDC00\xDC00x\xD800";
+
 const DamagedCase kDamagedCases[] = {
     {"UnknownNamesFallBackToTheDefaults",
      {{"calc_angle", u"degrees"},
@@ -226,6 +241,31 @@ const DamagedCase kDamagedCases[] = {
        s.dataLists[0] = {1, 300};
        s.dataLists[1] = {};
      }},
+    {"AListOfAMillionNumbersKeepsAsManyAsAListHolds",
+     {{"calc_list2", kMillionNumbers}},
+     [](CalculatorState& s) { s.dataLists[1] = std::vector<double>(kDataListLimit, 7); }},
+    {"AJsonTextLongerThanAnyStateHoldsIsSkipped",
+     {{"calc_list2", numbersList(2'100'000)}},
+     [](CalculatorState&) {}},
+    {"DeeplyNestedJsonLoadsNothingOfIt",
+     {{"calc_history", kDeeplyNested},
+      {"calc_vars", kDeeplyNestedObject},
+      {"calc_list1", kDeeplyNested}},
+     [](CalculatorState& s) {
+       s.history.clear();
+       s.dataLists[0].clear();
+     }},
+    {"UnterminatedNestingChangesNothing",
+     {{"calc_history", std::u16string(1'000'000, u'[')}},
+     [](CalculatorState&) {}},
+    {"LoneSurrogatesInJsonTextsBecomeReplacementCharacters",
+     {{"calc_history", concat({u"[{\"input\":\"", kLoneSurrogates, u"\",\"result\":\"1\"}]"})}},
+     [](CalculatorState& s) {
+       s.history = {{u"\U00010000\xFFFDx\xFFFD", u"1", std::nullopt}};
+     }},
+    {"EscapedLoneSurrogatesSkipTheirKey",
+     {{"calc_history", u"[{\"input\":\"\\ud800\",\"result\":\"1\"}]"}},
+     [](CalculatorState&) {}},
     {"ANumberTooLargeForADoubleSkipsItsKey",
      {{"calc_list1", u"[1,1e400]"}},
      [](CalculatorState&) {}},
