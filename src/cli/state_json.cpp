@@ -81,8 +81,18 @@ Json statJson(const CalculatorState& state) {
           {"resultsRow", stat.resultsRow}};
 }
 
+// A failing cell shows "-"; its message is given beside it, so that a failure can be told apart
+// from another.
+Json tableCellJson(const TableCell& cell) {
+  return {{"text", text(cell.text)}, {"failure", optionalText(cell.failure)}};
+}
+
 Json tableJson(const CalculatorState& state) {
   const TableState& table = state.table;
+  Json rows = Json::array();
+  for (const TableRowCells& row : table.shownRows) {
+    rows.push_back({{"x", row.x}, {"f", tableCellJson(row.f)}, {"g", tableCellJson(row.g)}});
+  }
   return {{"editFn", text(table.editFn)},
           {"editText", text(table.editText)},
           {"editCursor", table.editCursor},
@@ -95,7 +105,8 @@ Json tableJson(const CalculatorState& state) {
           {"setupBuffer", text(table.setupBuffer)},
           {"viewTop", table.viewTop},
           {"askXList", table.askXList},
-          {"askXBuffer", text(table.askXBuffer)}};
+          {"askXBuffer", text(table.askXBuffer)},
+          {"shownRows", std::move(rows)}};
 }
 
 Json exprJson(const CalculatorState& state) {
