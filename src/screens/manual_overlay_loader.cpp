@@ -14,8 +14,10 @@ QWidget* makeManualOverlayFromModule(CalcTheme theme, std::function<void()> onCl
   static ManualOverlayFactory factory = [] {
     // Beside the executable in the build tree; in lib/numeryx beside bin/ when installed.
     const QDir bin(QCoreApplication::applicationDirPath());
+    QDir prefix = bin;
+    prefix.cdUp();
     QString error;
-    for (const QString& dir : {bin.path(), bin.filePath(QStringLiteral("../lib/numeryx"))}) {
+    for (const QString& dir : {bin.path(), prefix.filePath(QStringLiteral("lib/numeryx"))}) {
       QLibrary module(QDir(dir).filePath(QLatin1String(kManualModule)));
       if (auto found = reinterpret_cast<ManualOverlayFactory>(module.resolve(kManualFactory))) {
         return found;

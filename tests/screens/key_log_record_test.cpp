@@ -2,11 +2,11 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "../display/screens/screen_rows_support.h"
-#include "../state/controller/key_sequence.h"
 #include "screens/calculator_screen.h"
 #include "screens/key_log_layout.h"
 #include "screens/key_replay.h"
+#include "tests/display/screens/screen_rows_support.h"
+#include "tests/state/controller/key_sequence.h"
 
 namespace numeryx {
 namespace {

@@ -2,10 +2,10 @@
 #include <QtTest>
 #include <vector>
 
-#include "../state/controller/key_sequence.h"
 #include "display/screens/screen.h"
 #include "display/screens/screen_rows.h"
 #include "state/controller/calculator_controller.h"
+#include "tests/state/controller/key_sequence.h"
 #include "widgets/calculator_display.h"
 
 namespace numeryx {
