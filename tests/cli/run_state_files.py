@@ -78,7 +78,7 @@ def hostile(cli, folder):
     if result.returncode == 0:
         state = json.loads(result.stdout)
         expect(state["modes"]["angle"] == "rad", "hostile file: the angle mode did not load")
-        expect(state["lists"][0] == [7.0] * 42, "hostile file: L1 is not capped at 42 numbers")
+        expect(state["lists"][0] == [7.0] * 50, "hostile file: L1 is not capped at 50 numbers")
         expect(state["lists"][1] == [], "hostile file: L2 is not empty")
     with open(path, "wb") as f:
         f.write(b"calc_angle=grad\n" + os.urandom(1 << 20) + b"\ncalc_base=hex\n")

@@ -96,10 +96,8 @@ inline std::string statistics(const CalculatorState& state) {
       !failure.empty()) {
     return failure;
   }
-  // Typing stops at the editor's limit; a binomial ALL may write up to n = 49.
   for (const auto& list : state.dataLists) {
-    if (auto failure =
-            within("list length", long(list.size()), 0, std::max(kDataListLimit, kMostTrials + 1));
+    if (auto failure = within("list length", long(list.size()), 0, kDataListCapacity);
         !failure.empty()) {
       return failure;
     }

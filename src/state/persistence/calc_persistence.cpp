@@ -199,7 +199,7 @@ void loadList(const KeyValueStore& store, std::size_t list, CalculatorController
   if (!json || !json->is_array()) return;
   std::vector<double> values;
   for (const Json& item : *json) {
-    if (values.size() == static_cast<std::size_t>(kDataListLimit)) break;
+    if (values.size() == static_cast<std::size_t>(kDataListCapacity)) break;
     if (item.is_number()) values.push_back(item.get<double>());
   }
   controller.restoreDataList(list, std::move(values));

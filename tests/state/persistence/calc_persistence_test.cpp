@@ -12,6 +12,7 @@
 #include "state/views/data/data_editor_keys.h"
 #include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
+#include "tests/state/controller/key_sequence.h"
 #include "tests/state/persistence/memory_store.h"
 #include "tests/state/persistence/persisted_sample.h"
 
@@ -35,6 +36,16 @@ TEST_F(PersistenceTest, EveryKeyRoundTrips) {
   loadInto(restored);
   expectSamePersistedState(restored.state(), state());
   EXPECT_TRUE(std::signbit(restored.state().dataLists[2][1]));
+}
+
+// A binomial ALL writes fifty values, more than typing takes: a restart keeps all of them.
+TEST_F(PersistenceTest, AFullListWrittenByADistributionSurvivesARestart) {
+  pressKeys(controller, u"2nd data right 4 right right enter 4 9 enter . 5 enter enter");
+  ASSERT_EQ(state().dataLists[0].size(), std::size_t{kDataListCapacity});
+  ASSERT_TRUE(persistence.save(controller));
+  CalculatorController restored;
+  loadInto(restored);
+  EXPECT_EQ(restored.state().dataLists[0], state().dataLists[0]);
 }
 
 TEST_F(PersistenceTest, SavesTheKeysWithTheirTypesAndJsonShapes) {
@@ -243,7 +254,7 @@ const DamagedCase kDamagedCases[] = {
      }},
     {"AListOfAMillionNumbersKeepsAsManyAsAListHolds",
      {{"calc_list2", kMillionNumbers}},
-     [](CalculatorState& s) { s.dataLists[1] = std::vector<double>(kDataListLimit, 7); }},
+     [](CalculatorState& s) { s.dataLists[1] = std::vector<double>(kDataListCapacity, 7); }},
     {"AJsonTextLongerThanAnyStateHoldsIsSkipped",
      {{"calc_list2", numbersList(2'100'000)}},
      [](CalculatorState&) {}},

@@ -9,6 +9,8 @@ namespace numeryx {
 
 // Values a list takes from the editor.
 inline constexpr int kDataListLimit = 42;
+// Values a list holds at most: a binomial ALL writes fifty (x = 0..49), more than typing takes.
+inline constexpr int kDataListCapacity = 50;
 
 inline constexpr std::u16string_view kInvalidNumberMessage = u"Ungueltige Zahl";
 inline constexpr std::u16string_view kListFullMessage = u"Liste voll (max. 42)";

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "state/controller/key_context.h"
+#include "state/views/data/data_editor_keys.h"
 
 namespace numeryx {
 
 // ALL fills a list with the values for x = 0..n, more than the editor takes from typing.
 inline constexpr int kMostTrials = 49;
+static_assert(kMostTrials + 1 <= kDataListCapacity, "a list holds every value of ALL");
 
 inline constexpr std::u16string_view kListChoiceMessage = u"Listenwahl ungueltig";
 inline constexpr std::u16string_view kAllTrialsMessage = u"n muss 0..49 sein";
