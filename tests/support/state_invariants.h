@@ -86,7 +86,7 @@ inline std::string opEditor(const CalculatorState& state) {
       !failure.empty()) {
     return failure;
   }
-  return within("operation length", long(state.opEdit.text.size()), 0, kOpTextLimit + 15);
+  return within("operation length", long(state.opEdit.text.size()), 0, kOpTextCapacity);
 }
 
 inline std::string statistics(const CalculatorState& state) {

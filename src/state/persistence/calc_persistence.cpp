@@ -15,6 +15,7 @@
 #include "state/controller/enum_names.h"
 #include "state/format/ecma_number_format.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/op/op_editor.h"
 
 namespace numeryx {
 namespace {
@@ -264,7 +265,10 @@ void CalcPersistence::load(CalculatorController& controller) const {
                                    store_.getBool(kTableAutoKey).value_or(true),
                                    finiteDouble(store_.getDouble(kTableStartKey)).value_or(1.0),
                                    finiteDouble(store_.getDouble(kTableStepKey)).value_or(1.0));
-  controller.restoreStoredOp(boundedText(store_.getText(kStoredOpKey)).value_or(u""));
+  // An operation longer than typing can make is no operation of this calculator.
+  std::u16string storedOp = boundedText(store_.getText(kStoredOpKey)).value_or(u"");
+  if (storedOp.size() > static_cast<std::size_t>(kOpTextCapacity)) storedOp.clear();
+  controller.restoreStoredOp(std::move(storedOp));
   CalcTheme theme = controller.state().theme;
   loadEnum(store_, kThemeKey, kCalcThemeNames, CalcTheme::ql, theme);
   controller.restoreTheme(theme);

@@ -10,6 +10,7 @@
 
 #include "state/text/text_concat.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/op/op_editor.h"
 #include "tests/manual_save_scheduler.h"
 #include "tests/state/controller/controller_test_support.h"
 #include "tests/state/controller/key_sequence.h"
@@ -291,6 +292,13 @@ const DamagedCase kDamagedCases[] = {
        s.funcG = kLongestText;
        s.storedOp.clear();
      }},
+    // The editor would open on more than typing can make.
+    {"AnOperationLongerThanTypingMakesIsDropped",
+     {{"calc_stored_op", std::u16string(kOpTextCapacity + 1, u'1')}},
+     [](CalculatorState& s) { s.storedOp.clear(); }},
+    {"TheLongestOperationTypingMakesLoads",
+     {{"calc_stored_op", std::u16string(kOpTextCapacity, u'1')}},
+     [](CalculatorState& s) { s.storedOp = std::u16string(kOpTextCapacity, u'1'); }},
     {"UnreadableFunctionKeysRestoreTheirDefaults",
      {{"calc_formula3", std::int64_t{1}},
       {"calc_func_f", std::int64_t{1}},

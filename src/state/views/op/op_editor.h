@@ -12,6 +12,9 @@ namespace numeryx {
 // storing, clear forgets the stored operation at once.
 
 inline constexpr int kOpTextLimit = 44;
+// The longest operation typing can make: the limit is checked before a key adds its piece of
+// at most 16 characters.
+inline constexpr int kOpTextCapacity = kOpTextLimit + 15;
 
 void openOpEditor(CalculatorState& state);
 
