@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "display/layout/layout_constants.h"
+#include "engine/overloaded.h"
 #include "widgets/expression_painter.h"
 #include "widgets/expression_painter_detail.h"
 
@@ -8,7 +9,6 @@
 namespace numeryx {
 
 using expression_painter_detail::boxOf;
-using expression_painter_detail::Overloaded;
 
 Extent ExpressionPainter::strutExtent(const TextStyle& style) {
   const QFontMetricsF& metrics = fonts_.get(style).metrics;

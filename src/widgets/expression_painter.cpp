@@ -4,13 +4,13 @@
 #include <type_traits>
 
 #include "display/layout/layout_constants.h"
+#include "engine/overloaded.h"
 #include "widgets/expression_painter_detail.h"
 
 namespace numeryx {
 namespace {
 
 using expression_painter_detail::centredBaseline;
-using expression_painter_detail::Overloaded;
 
 std::uint32_t colorOf(const TextStyle& style) { return style.color.value_or(layout::kInk); }
 

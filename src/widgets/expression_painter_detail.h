@@ -5,11 +5,6 @@
 // Shared by the measuring and the painting half of ExpressionPainter.
 namespace numeryx::expression_painter_detail {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-
 // A box without a baseline of its own: its extent is all above.
 inline Extent boxOf(double width, double height) { return {width, height, 0}; }
 

@@ -164,7 +164,7 @@ void KeyboardClipboardTest::pasteTypesTheKeysItKnows() {
   f.sink.calls.clear();
   QGuiApplication::clipboard()->setText(QString(100000, u'7'));
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(f.sink.calls.size(), CalculatorScreen::kMaxPasteLength);
+  QCOMPARE(f.sink.calls.size(), ScreenClipboard::kMaxPasteLength);
 }
 
 void KeyboardClipboardTest::pasteInTheDataEditorFillsTheList() {
@@ -199,7 +199,7 @@ void KeyboardClipboardTest::hostileClipboardsTypeOnlyTheirKeys_data() {
   QTest::newRow("control characters") << QStringLiteral("1\x1B\b\x7F\t\r2\x00\x01\x1A\f\v3")
                                       << QStringList{"press:1", "press:2", "press:3"};
   QStringList sevens;
-  for (qsizetype i = 0; i < CalculatorScreen::kMaxPasteLength; ++i) sevens << "press:7";
+  for (qsizetype i = 0; i < ScreenClipboard::kMaxPasteLength; ++i) sevens << "press:7";
   QTest::newRow("a megabyte") << QString(1 << 20, u'7') << sevens;
 }
 
@@ -219,7 +219,7 @@ void KeyboardClipboardTest::binaryClipboardsTypeAtMostTheLimit() {
   QGuiApplication::clipboard()->setText(binaryText());
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
   QVERIFY(!f.sink.calls.isEmpty());
-  QVERIFY(f.sink.calls.size() <= 2 * CalculatorScreen::kMaxPasteLength);
+  QVERIFY(f.sink.calls.size() <= 2 * ScreenClipboard::kMaxPasteLength);
   for (const QString& call : f.sink.calls) {
     QVERIFY2(call.startsWith(QStringLiteral("press:")) || call.startsWith(QStringLiteral("raw:")),
              qPrintable(call));

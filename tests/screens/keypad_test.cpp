@@ -1,5 +1,8 @@
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "recording_sink.h"
 #include "screens/calculator_screen.h"
@@ -147,11 +150,16 @@ void KeypadTest::glowFollowsTheLastKey() {
   QTRY_COMPARE_WITH_TIMEOUT(five.glow(), 1.0, 1000);
   f.screen.tapKey(QStringLiteral("btn_5"));  // the same key again leaves it lit
   QCOMPARE(five.glow(), 1.0);
+  // Another key lights up while the one before fades out step by step.
+  std::vector<qreal> fading;
+  const QMetaObject::Connection watch =
+      connect(&five, &CalculatorButton::glowChanged, this, [&] { fading.push_back(five.glow()); });
   f.screen.tapKey(QStringLiteral("btn_6"));
-  QTest::qWait(300);
-  QVERIFY(five.glow() > 0);  // still fading
-  QCOMPARE(six.glow(), 1.0);
-  QTRY_COMPARE_WITH_TIMEOUT(five.glow(), 0.0, 1000);
+  QTRY_COMPARE(six.glow(), 1.0);
+  QTRY_COMPARE(five.glow(), 0.0);
+  disconnect(watch);
+  QVERIFY(std::ranges::any_of(fading, [](qreal glow) { return glow > 0 && glow < 1; }));
+  QVERIFY(std::ranges::is_sorted(fading, std::greater<>()));
   f.screen.tapKey(QStringLiteral("btn_right"));
   QTRY_COMPARE_WITH_TIMEOUT(keypad.navPad().glow(PadDirection::right), 1.0, 1000);
   QCOMPARE(keypad.navPad().glow(PadDirection::left), 0.0);

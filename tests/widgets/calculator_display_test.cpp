@@ -1,6 +1,7 @@
 #include "widgets/calculator_display.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -198,14 +199,17 @@ class CalculatorDisplayTest : public QObject {
     display.resize(320, 190);
     display.show();
     QVERIFY(display.cursorVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!display.cursorVisible(), 1500);
-    // A key late in the hidden phase shows the cursor for a full period from the key on.
-    QTest::qWait(CalculatorDisplay::kBlinkIntervalMs - 200);
+    QTRY_VERIFY(!display.cursorVisible());
+    // A key late in the hidden phase shows the cursor for a full period from the key on: the
+    // next blink comes no sooner than a period after the key, whatever the machine's load.
+    QTest::qWait(CalculatorDisplay::kBlinkIntervalMs * 3 / 5);
+    QElapsedTimer sinceKey;
+    sinceKey.start();
     controller.press(u"1");
     QVERIFY(display.cursorVisible());
-    QTest::qWait(CalculatorDisplay::kBlinkIntervalMs - 150);
-    QVERIFY(display.cursorVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!display.cursorVisible(), 1500);
+    QTRY_VERIFY(!display.cursorVisible());
+    // Coarse timers may fire up to a twentieth of their interval early.
+    QCOMPARE_GE(sinceKey.elapsed(), CalculatorDisplay::kBlinkIntervalMs * 19 / 20);
   }
 
   void listenerFollowsTheController() {

@@ -3,15 +3,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/overloaded.h"
 #include "engine/utf8.h"
 
 namespace numeryx {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
 
 std::string number(double value) {
   char buffer[32];

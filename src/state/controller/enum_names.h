@@ -25,6 +25,16 @@ inline constexpr std::array<std::string_view, 2> kDisplayModeNames{"folio", "cla
 inline constexpr std::array<std::string_view, 3> kComplexModeNames{"real", "rect", "polar"};
 inline constexpr std::array<std::string_view, 2> kCalcThemeNames{"original", "ql"};
 
+// A list shorter than its enumeration would leave the last names empty.
+template <std::size_t N>
+constexpr bool namesEveryValue(const std::array<std::string_view, N>& names) {
+  for (std::string_view name : names) {
+    if (name.empty()) return false;
+  }
+  return true;
+}
+static_assert(namesEveryValue(kCalcViewNames), "a name for every view");
+
 template <class Enum, std::size_t N>
 std::string_view enumName(Enum value, const std::array<std::string_view, N>& names) {
   return names[static_cast<std::size_t>(value)];

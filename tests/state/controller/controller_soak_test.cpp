@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
+#include "state/controller/enum_names.h"
 #include "state/controller/key_table.h"
 #include "state/views/distr/distr_forms.h"
 #include "tests/support/state_invariants.h"
@@ -35,27 +37,14 @@ std::vector<std::u16string> soakKeys() {
   return keys;
 }
 
-const std::set<CalcView> kReachableViews{
-    CalcView::main,
-    CalcView::off,
-    CalcView::menu,
-    CalcView::convertSubMenu,
-    CalcView::modeMenu,
-    CalcView::setOpEdit,
-    CalcView::resetMenu,
-    CalcView::resetConfirm,
-    CalcView::dataEditor,
-    CalcView::regSetup,
-    CalcView::statResults,
-    CalcView::tableEditFn,
-    CalcView::tableSetup,
-    CalcView::tableView,
-    CalcView::exprEdit,
-    CalcView::exprPrompt,
-    CalcView::distrModeSelect,
-    CalcView::distrForm,
-    CalcView::distrResult,
-};
+// Every view can be reached by keys: the views are the enumeration's values, off closing it.
+std::vector<CalcView> everyView() {
+  std::vector<CalcView> views;
+  for (std::size_t i = 0; i < kCalcViewCount; ++i) views.push_back(static_cast<CalcView>(i));
+  return views;
+}
+
+std::string viewName(CalcView view) { return std::string(enumName(view, kCalcViewNames)); }
 
 // Checks the invariants after every key; with only the keypad's keys (`wellFormed`) also that
 // the line stays well formed. Collects the views the keys reached into `reached`.
@@ -77,8 +66,8 @@ void soak(CalculatorState start, unsigned seed, int count, const std::vector<std
       FAIL() << "exception after key '" << toUtf8(key) << "'";
     }
     ASSERT_EQ(failure, "");
+    ASSERT_LT(static_cast<std::size_t>(checked.state().view), kCalcViewCount) << toUtf8(key);
     reached.insert(checked.state().view);
-    ASSERT_TRUE(kReachableViews.contains(checked.state().view)) << toUtf8(key);
   }
   // Random keys only test the views they reach.
 }
@@ -96,12 +85,12 @@ void expectToReachEveryView(CalculatorState start, unsigned seed,
                             const std::vector<std::u16string>& keys, bool wellFormed) {
   std::set<CalcView> reached;
   soak(std::move(start), seed, 100000, keys, wellFormed, reached);
-  for (CalcView view : kReachableViews) {
+  for (CalcView view : everyView()) {
     if (view == CalcView::statResults || view == CalcView::tableView ||
         view == CalcView::distrResult) {
       continue;
     }
-    EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
+    EXPECT_TRUE(reached.contains(view)) << viewName(view);
   }
 }
 
@@ -171,7 +160,7 @@ TEST(ControllerSoak, DistributionKeysFromTheModeSelection) {
   std::set<CalcView> reached;
   soak(std::move(start), 5, 20000, keys, false, reached);
   for (CalcView view : {CalcView::distrForm, CalcView::distrResult, CalcView::dataEditor}) {
-    EXPECT_TRUE(reached.contains(view)) << static_cast<int>(view);
+    EXPECT_TRUE(reached.contains(view)) << viewName(view);
   }
 }
 

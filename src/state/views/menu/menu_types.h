@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,6 +33,8 @@ enum class MenuId {
   statVars,  // the entries of the last statistics run
   table,
 };
+// table closes the list of menus.
+inline constexpr std::size_t kMenuIdCount = static_cast<std::size_t>(MenuId::table) + 1;
 
 // The list menu last opened, and where its highlight stands; none before the first.
 struct MenuState {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/utf8.h"
@@ -259,10 +260,20 @@ TEST(MenuActions, PrimeFactors) {
   for (const CommandCase& c : cases) expectCommand(c);
 }
 
+// Every menu, the entries of a statistics run included, from the list of menu identifiers.
 TEST(MenuActions, EveryItemOfEveryMenuHasItsRule) {
-  for (MenuId id : {MenuId::math, MenuId::constants, MenuId::complex, MenuId::random, MenuId::baseN,
-                    MenuId::convert, MenuId::recall, MenuId::clearVar, MenuId::statReg}) {
-    for (const MenuPage& page : menuPages(id)) {
+  CalculatorState lists;
+  lists.dataLists[0] = {1, 2, 3, 4};
+  lists.dataLists[1] = {1, 3, 5, 7};
+  CalculatorController controller(std::move(lists), 42);
+  pressKeys(controller, u"2nd data 4 down down down down enter");  // LinReg over L1, L2
+  ASSERT_TRUE(controller.state().stat.lastComputation);
+  for (std::size_t id = 0; id < kMenuIdCount; ++id) {
+    CalculatorState state = controller.state();
+    state.menu.id = static_cast<MenuId>(id);
+    const std::span<const MenuPage> pages = openMenuPages(state);
+    EXPECT_FALSE(pages.empty()) << "menu " << id;
+    for (const MenuPage& page : pages) {
       EXPECT_FALSE(page.items.empty()) << toUtf8(page.title);
       for (const MenuItem& item : page.items) {
         const ActionRule& rule = actionRuleFor(item.action);
