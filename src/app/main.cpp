@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QTimer>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
 #include "platform/quit_signals.h"
+#include "platform/single_instance.h"
 #include "platform/window_settings.h"
 #include "screens/calculator_screen.h"
 #include "screens/themes.h"
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Numeryx"));
   // Ties the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.numeryx.Numeryx"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/window-icon.png")));
   QApplication::setFont(QFont(QStringLiteral("Roboto")));
   QApplication::setPalette(darkPalette());
 
@@ -95,6 +98,18 @@ int main(int argc, char** argv) {
   // Screenshots start from the default state; the window from the user's saved one, loaded
   // before it first shows and saved once more when the application quits.
   numeryx::QSettingsStore store;
+  // A second window would load the same store and overwrite the first one's on quit.
+  numeryx::SingleInstance instance(numeryx::SingleInstance::socketPathFor(store.fileName()));
+  if (!instance.claim()) {
+    std::fputs("numeryx: the calculator is already open; its window comes to the front\n", stderr);
+    return 0;
+  }
+  QObject::connect(&instance, &numeryx::SingleInstance::activationRequested, &screen, [&screen] {
+    screen.setWindowState(screen.windowState() & ~Qt::WindowMinimized);
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+  });
   numeryx::PersistentSession session(controller, store);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&session] { session.saveNow(); });
   // A logout or shutdown may end the process without a quit: save when the session asks.

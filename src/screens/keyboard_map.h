@@ -32,6 +32,7 @@ inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {0, u'8', u"btn_8", false, u"8"},
     {0, u'9', u"btn_9", false, u"9"},
     {0, u'.', u"btn_dot", false, u"."},
+    {0, u',', u"btn_dot", false, u","},  // the decimal key of a German keyboard
     {0, u'+', u"btn_add", false, u"+"},
     {0, u'-', u"btn_sub", false, u"-"},
     {0, u'*', u"btn_mul", false, u"*"},

@@ -53,6 +53,7 @@ void KeyboardClipboardTest::keysActAsTaps_data() {
   };
   row("digit", Qt::Key_7, "7", {"press:7"}, "7");
   row("point", Qt::Key_Period, ".", {"press:."}, ".");
+  row("German decimal comma", Qt::Key_Comma, ",", {"press:."}, ".");
   row("plus", Qt::Key_Plus, "+", {"press:+"}, "+");
   row("minus", Qt::Key_Minus, "-", {"press:-"}, "−");
   row("times", Qt::Key_Asterisk, "*", {"press:*"}, "×");
