@@ -127,13 +127,13 @@ double cosInMode(double angle, AngleMode mode) {
 double tanInMode(double angle, AngleMode mode) {
   if (mode == AngleMode::rad) {
     const RadianValues values = radianValues(angle);
-    if (values.at == QuarterTurn::odd) throw EvalError(u"Definitionsbereich");
+    if (values.at == QuarterTurn::odd) throw EvalError(MessageId::domain);
     return values.at == QuarterTurn::even ? 0.0 : std::tan(angle);
   }
   if (!std::isfinite(angle)) return kNaN;
   const auto [quadrant, remainder] = reduce(angle, mode);
   if (quadrant % 2 == 0) return withoutNegativeZero(tanOfRemainder(remainder, mode));
-  if (remainder == 0) throw EvalError(u"Definitionsbereich");
+  if (remainder == 0) throw EvalError(MessageId::domain);
   return -1 / tanOfRemainder(remainder, mode);
 }
 

@@ -18,11 +18,11 @@ constexpr unsigned kDoubleRangeBits = 1024;
 
 void requireWholeCount(double x) {
   if (std::isnan(x) || x < 0 || x != std::round(x)) {
-    throw EvalError(u"Fakultaet nur fuer ganze Zahlen >= 0");
+    throw EvalError(MessageId::factorialNeedsWholeNumber);
   }
 }
 
-[[noreturn]] void failTooLarge() { throw EvalError(u"Wert zu gross"); }
+[[noreturn]] void failTooLarge() { throw EvalError(MessageId::valueTooLarge); }
 
 // A count only grows while it is built, so one beyond the double range will not come back.
 void requireInRange(const cpp_int& count) {

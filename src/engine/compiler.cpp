@@ -105,9 +105,10 @@ class Compiler {
   }
   void emit(OpCode code, int stackEffect) { emit(Instruction{.code = code}, stackEffect); }
 
-  std::int32_t addText(std::u16string text) {
-    program_.texts.push_back(std::move(text));
-    return static_cast<std::int32_t>(program_.texts.size() - 1);
+  std::int32_t addMessage(MessageId id, std::u16string_view first,
+                          std::u16string_view second = {}) {
+    program_.messages.push_back({id, std::u16string(first), std::u16string(second)});
+    return static_cast<std::int32_t>(program_.messages.size() - 1);
   }
 
   void dropCodeSince(const Mark& start) {
@@ -117,9 +118,9 @@ class Compiler {
 
   // Replaces the code of a call emitted since `start` by one failure: the call fails as soon
   // as it is reached, before any of its arguments is evaluated.
-  void failAt(const Mark& start, std::u16string message) {
+  void failAt(const Mark& start, std::int32_t message) {
     dropCodeSince(start);
-    emit(Instruction{.code = OpCode::fail, .operand = addText(std::move(message))}, 1);
+    emit(Instruction{.code = OpCode::fail, .operand = message}, 1);
   }
 
   void bitwiseOps() {
@@ -157,7 +158,7 @@ class Compiler {
   class NestingGuard {
    public:
     explicit NestingGuard(int& nesting) : nesting_(nesting) {
-      if (++nesting_ > kMaxNesting) throw EvalError(u"Ausdruck zu verschachtelt");
+      if (++nesting_ > kMaxNesting) throw EvalError(MessageId::nestingTooDeep);
     }
     ~NestingGuard() { --nesting_; }
     NestingGuard(const NestingGuard&) = delete;
@@ -215,7 +216,7 @@ class Compiler {
   }
 
   void expect(TokenKind kind) {
-    if (peek().kind != kind) throw EvalError(u"Erwarte )");
+    if (peek().kind != kind) throw EvalError(MessageId::expectedClosingParenthesis);
     consume();
   }
 
@@ -237,7 +238,7 @@ class Compiler {
         }
         return;
       default:
-        throw EvalError(u"Syntax");
+        throw EvalError(MessageId::syntax);
     }
   }
 
@@ -305,10 +306,10 @@ class Compiler {
 
     std::int32_t userMessages = 0;
     if (userFunction) {
-      userMessages = addText(std::u16string(name) + u" erwartet 1 Argument");
-      addText(u"Rekursion in " + std::u16string(name) + u" zu tief");
-      addText(std::u16string(name) + u" ist nicht definiert");
-      addText(u"Syntaxfehler in " + std::u16string(name));
+      userMessages = addMessage(MessageId::expectsOneArgument, name);
+      addMessage(MessageId::recursionTooDeep, name);
+      addMessage(MessageId::functionUndefined, name);
+      addMessage(MessageId::syntaxErrorIn, name);
     }
     if (realUserCall) {
       emit(Instruction{.code = OpCode::checkUserDepth, .operand = userMessages}, 0);
@@ -347,7 +348,7 @@ class Compiler {
     if (complexFunction) {
       if (argumentCount != 1) {
         return failAt(start,
-                      std::u16string(complexFunction->messageName) + u" erwartet 1 Argument");
+                      addMessage(MessageId::expectsOneArgument, complexFunction->messageName));
       }
       return emit(complexFunction->code, 0);
     }
@@ -369,8 +370,7 @@ class Compiler {
                               .operand = *builtin},
                   1 - argumentCount);
     }
-    emit(Instruction{.code = OpCode::fail,
-                     .operand = addText(u"Unbekannte Funktion: " + std::u16string(name))},
+    emit(Instruction{.code = OpCode::fail, .operand = addMessage(MessageId::unknownFunction, name)},
          1 - argumentCount);
   }
 
@@ -378,15 +378,14 @@ class Compiler {
     if (!options_.complex) return;
     emit(Instruction{.code = OpCode::requireReal,
                      .count = static_cast<std::uint16_t>(argumentCount),
-                     .operand = addText(std::u16string(name) +
-                                        u": komplexe Argumente nicht unterstuetzt")},
+                     .operand = addMessage(MessageId::complexArgumentsUnsupported, name)},
          0);
   }
 
   void emitUserCall(const Mark& start, std::u16string_view name, const UserFunctionRef& function,
                     int argumentCount, std::int32_t messages) {
     if (!options_.complex && argumentCount != 1) {
-      return failAt(start, program_.texts[messages]);
+      return failAt(start, messages);
     }
     emitRealOnlyCheck(name, argumentCount);
     emit(Instruction{.code = OpCode::callUserFunction,
@@ -398,10 +397,9 @@ class Compiler {
 
   void emitLoopStart(std::u16string_view lower, std::u16string_view name,
                      const std::u16string& loopVariable) {
-    const std::int32_t messages =
-        addText(std::u16string(lower) + u": Grenzen muessen ganzzahlig sein");
-    addText(std::u16string(lower) + u": Bereich zu gross");
-    addText(std::u16string(name) + u": komplexe Argumente nicht unterstuetzt");
+    const std::int32_t messages = addMessage(MessageId::loopBoundsNotWhole, lower);
+    addMessage(MessageId::loopRangeTooLarge, lower);
+    addMessage(MessageId::complexArgumentsUnsupported, name);
     emit(Instruction{.code = OpCode::loopStart,
                      .product = lower == u"prod",
                      .count = static_cast<std::uint16_t>(messages),
@@ -416,10 +414,10 @@ class Compiler {
                   std::optional<std::size_t> loopStartIndex, int argumentCount) {
     if (loopStartIndex) --loopDepth_;
     if (argumentCount != 4) {
-      return failAt(start, std::u16string(lower) + u" erwartet 4 Argumente");
+      return failAt(start, addMessage(MessageId::expectsArguments, lower, u"4"));
     }
     if (!loopVariable) {
-      return failAt(start, std::u16string(lower) + u": erstes Argument muss Variablenname sein");
+      return failAt(start, addMessage(MessageId::loopVariableExpected, lower));
     }
     program_.code[*loopStartIndex].target =
         static_cast<std::int32_t>(program_.code.size() - *loopStartIndex);

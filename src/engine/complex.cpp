@@ -45,7 +45,7 @@ Complex operator*(const Complex& a, const Complex& b) {
 
 Complex operator/(const Complex& a, const Complex& b) {
   const double q = b.re * b.re + b.im * b.im;
-  if (q == 0) throw ComplexError(u"Division durch Null");
+  if (q == 0) throw ComplexError(MessageId::complexDivisionByZero);
   return {(a.re * b.re + a.im * b.im) / q, (a.im * b.re - a.re * b.im) / q};
 }
 

@@ -15,7 +15,7 @@ constexpr double kLn10 = 2.302585092994046;
 
 bool isExactlyReal(const Complex& z) { return z.im == 0; }
 
-[[noreturn]] void failDomain() { throw EvalError(u"Definitionsbereich"); }
+[[noreturn]] void failDomain() { throw EvalError(MessageId::domain); }
 
 Complex fromStd(const std::complex<double>& z) { return {z.real(), z.imag()}; }
 
@@ -34,7 +34,7 @@ Complex squareRoot(const Complex& z) {
 // The principal n-th root of a negative number lies at the angle π/n, which degrees give
 // exactly where it is a quarter turn (the square root of -4 is 2i, not 1.2e-16+2i).
 Complex nthRoot(const Complex& index, const Complex& z) {
-  if (index.re == 0 && index.im == 0) throw EvalError(u"Division\nby 0");
+  if (index.re == 0 && index.im == 0) throw EvalError(MessageId::divisionByZero);
   if (isExactlyReal(index) && isExactlyReal(z) && z.re < 0) {
     const double magnitude = std::pow(-z.re, 1 / index.re);
     const double angle = 180 / index.re;

@@ -82,12 +82,12 @@ std::u16string_view bitWord(OpCode code) {
 double binary(OpCode code, double a, double b, AngleMode) {
   switch (code) {
     case OpCode::divide:
-      if (b == 0) throw EvalError(u"Division\nby 0");
+      if (b == 0) throw EvalError(MessageId::divisionByZero);
       return a / b;
     case OpCode::power:
       return power(a, b);
     case OpCode::angle:
-      throw EvalError(u"Unbekannter Operator: \u2220");
+      throw EvalError(MessageId::unknownOperator, u"\u2220");
     default:
       return bitOperation(code, a, b);
   }
@@ -100,10 +100,10 @@ Complex binary(OpCode code, const Complex& a, const Complex& b, AngleMode angleM
     case OpCode::power:
       return a.pow(b);
     case OpCode::angle:
-      if (!a.isReal() || !b.isReal()) throw EvalError(u"\u2220 erwartet reelle Argumente");
+      if (!a.isReal() || !b.isReal()) throw EvalError(MessageId::angleNeedsRealArguments);
       return {a.re * cosInMode(b.re, angleMode), a.re * sinInMode(b.re, angleMode)};
     default:
-      throw EvalError(u"Unbekannter Operator: " + std::u16string(bitWord(code)));
+      throw EvalError(MessageId::unknownOperator, std::u16string(bitWord(code)));
   }
 }
 
@@ -121,7 +121,7 @@ Complex sumWithoutNoise(const Complex& a, const Complex& b) {
 
 double factorialOf(double value) { return factorial(value); }
 Complex factorialOf(const Complex& value) {
-  if (!value.isReal()) throw EvalError(u"Fakultaet nur fuer reelle Zahlen");
+  if (!value.isReal()) throw EvalError(MessageId::factorialNeedsRealNumber);
   return {factorial(value.re), 0};
 }
 
@@ -154,18 +154,18 @@ Evaluator::Evaluator(AngleMode angleMode, const VariableMap& variables, RandomSo
 }
 
 Program Evaluator::compileLine(std::u16string_view text, bool complex) {
-  if (isBlank(text)) throw EvalError(u"Leere Eingabe");
+  if (isBlank(text)) throw EvalError(MessageId::emptyInput);
   const std::vector<Token> tokens = tokenize(text);
   CompiledLine line =
       compile(tokens, {.classic = classic_, .complex = complex}, environment_, userFunctions_);
-  if (!line.consumedAllTokens) throw EvalError(u"Syntax");
+  if (!line.consumedAllTokens) throw EvalError(MessageId::syntax);
   return std::move(line.program);
 }
 
 double Evaluator::evaluate(std::u16string_view text) {
   const double value = run<double>(compileLine(text, false), 0);
-  if (!std::isfinite(value)) throw EvalError(u"Mathematischer Fehler");
-  if (value != 0 && std::abs(value) >= 1e100) throw EvalError(u"Overflow");
+  if (!std::isfinite(value)) throw EvalError(MessageId::mathError);
+  if (value != 0 && std::abs(value) >= 1e100) throw EvalError(MessageId::overflow);
   return value;
 }
 
@@ -175,19 +175,19 @@ Complex Evaluator::evaluateComplex(std::u16string_view text) {
   try {
     value = run<Complex>(program, 0);
   } catch (const ComplexError& error) {
-    throw EvalError(error.message());
+    throw EvalError(error.cause());
   }
   if (!std::isfinite(value.re) || !std::isfinite(value.im)) {
-    throw EvalError(u"Mathematischer Fehler");
+    throw EvalError(MessageId::mathError);
   }
   if (std::sqrt(value.re * value.re + value.im * value.im) >= 1e100) {
-    throw EvalError(u"Overflow");
+    throw EvalError(MessageId::overflow);
   }
   return value;
 }
 
 void Evaluator::fail(const Program& program, std::int32_t message) {
-  throw EvalError(program.texts[message]);
+  throw EvalError(program.messages[message]);
 }
 
 const Program& Evaluator::userFunctionBody(const Program& caller, const Instruction& call) {
@@ -199,10 +199,10 @@ const Program& Evaluator::userFunctionBody(const Program& caller, const Instruct
       if (line.consumedAllTokens) {
         body.program = std::move(line.program);
       } else {
-        body.failure = caller.texts[call.operand + 3];
+        body.failure = caller.messages[call.operand + 3];
       }
     } catch (const EvalError& error) {
-      body.failure = error.message();
+      body.failure = error.cause();
     }
   }
   if (body.failure) throw EvalError(*body.failure);
@@ -247,7 +247,7 @@ Value Evaluator::run(const Program& program, int callDepth) {
         *top++ = fromReal<Value>(random_.nextDouble());
         break;
       case OpCode::loadVariable:
-        if (!environment_.present(instruction.operand)) throw EvalError(u"Syntax");
+        if (!environment_.present(instruction.operand)) throw EvalError(MessageId::syntax);
         *top++ = fromReal<Value>(environment_.value(instruction.operand));
         break;
       case OpCode::negate:

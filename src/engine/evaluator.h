@@ -34,7 +34,7 @@ class Evaluator {
   // the same message.
   struct CompiledBody {
     std::optional<Program> program;
-    std::optional<std::u16string> failure;
+    std::optional<Message> failure;
   };
 
   Program compileLine(std::u16string_view text, bool complex);
@@ -46,7 +46,7 @@ class Evaluator {
   [[noreturn]] static void fail(const Program& program, std::int32_t message);
   void addSteps(std::uint64_t count) {
     steps_ += count;
-    if (steps_ > stepLimit_) throw EvalError(u"Berechnung zu aufwendig");
+    if (steps_ > stepLimit_) throw EvalError(MessageId::tooManySteps);
   }
 
   AngleMode angleMode_;

@@ -25,12 +25,15 @@ using Implementation = double (*)(Args, const CallContext&);
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-[[noreturn]] void failDomain() { throw EvalError(u"Definitionsbereich"); }
-[[noreturn]] void failDivisionByZero() { throw EvalError(u"Division\nby 0"); }
+[[noreturn]] void failDomain() { throw EvalError(MessageId::domain); }
+[[noreturn]] void failDivisionByZero() { throw EvalError(MessageId::divisionByZero); }
 
 // For the functions that accept several argument counts and name them in their own message.
-void requireCount(Args args, std::size_t min, std::size_t max, const char16_t* message) {
-  if (args.size() < min || args.size() > max) throw EvalError(message);
+void requireCount(Args args, std::size_t min, std::size_t max, MessageId message,
+                  std::u16string_view name, std::u16string_view counts = {}) {
+  if (args.size() < min || args.size() > max) {
+    throw EvalError(message, std::u16string(name), std::u16string(counts));
+  }
 }
 
 double argOr(Args args, std::size_t index, double fallback) {
@@ -67,9 +70,9 @@ double randomInteger(Args args, const CallContext& context) {
   const double low = args[0];
   const double high = args[1];
   if (low != std::round(low) || high != std::round(high)) {
-    throw EvalError(u"randint: ganzzahlige Argumente");
+    throw EvalError(MessageId::randintNeedsIntegers);
   }
-  if (high < low) throw EvalError(u"randint: B muss ≥ A sein");
+  if (high < low) throw EvalError(MessageId::randintBoundsReversed);
   const std::int64_t first = roundToInt64(low);
   // Unsigned arithmetic holds every span of the signed range; the one span of 2^64 values loses
   // its top value.
@@ -129,7 +132,7 @@ RegressionModel regressionModel(const VariableReader& variables) {
 // A coefficient of the model, or the prediction's message naming the one that is missing.
 double coefficient(const VariableReader& variables, char16_t name, std::u16string_view function) {
   if (auto value = variables.read(std::u16string_view(&name, 1))) return *value;
-  throw EvalError(std::u16string(function) + u": Variable '" + name + u"' fehlt - erst Regression");
+  throw EvalError(MessageId::coefficientMissing, std::u16string(function), std::u16string(1, name));
 }
 
 double predictY(double x, const CallContext& context) {
@@ -149,12 +152,12 @@ double predictY(double x, const CallContext& context) {
       return a * x * x * x + b * x * x + c * x + d;
     }
     case RegressionModel::logarithmic: {
-      if (x <= 0) throw EvalError(u"y'(): x > 0 erforderlich");
+      if (x <= 0) throw EvalError(MessageId::predictYNeedsPositiveX);
       const double a = coef(u'a'), b = coef(u'b');
       return a + b * std::log(x);
     }
     case RegressionModel::power: {
-      if (x <= 0) throw EvalError(u"y'(): x > 0 erforderlich");
+      if (x <= 0) throw EvalError(MessageId::predictYNeedsPositiveX);
       const double a = coef(u'a'), b = coef(u'b');
       return a * power(x, b);
     }
@@ -165,7 +168,7 @@ double predictY(double x, const CallContext& context) {
     case RegressionModel::none:
       break;
   }
-  throw EvalError(u"y'() benoetigt vorherige Regression");
+  throw EvalError(MessageId::predictYNeedsRegression);
 }
 
 double predictX(double y, const CallContext& context) {
@@ -174,24 +177,24 @@ double predictX(double y, const CallContext& context) {
   switch (regressionModel(vars)) {
     case RegressionModel::linear: {
       const double a = coef(u'a');
-      if (a == 0) throw EvalError(u"x'(): a = 0");
+      if (a == 0) throw EvalError(MessageId::predictXZeroA);
       const double b = coef(u'b');
       return (y - b) / a;
     }
     case RegressionModel::logarithmic: {
       const double b = coef(u'b');
-      if (b == 0) throw EvalError(u"x'(): b = 0");
+      if (b == 0) throw EvalError(MessageId::predictXZeroB);
       const double a = coef(u'a');
       return std::exp((y - a) / b);
     }
     case RegressionModel::power: {
       const double a = coef(u'a'), b = coef(u'b');
-      if (a == 0 || b == 0) throw EvalError(u"x'(): a oder b = 0");
+      if (a == 0 || b == 0) throw EvalError(MessageId::predictXZeroAOrB);
       return power(y / a, 1 / b);
     }
     case RegressionModel::exponential: {
       const double a = coef(u'a'), b = coef(u'b');
-      if (!(a != 0 && b > 0 && b != 1)) throw EvalError(u"x'(): ungueltige Parameter");
+      if (!(a != 0 && b > 0 && b != 1)) throw EvalError(MessageId::predictXInvalidParameters);
       return std::log(y / a) / std::log(b);
     }
     case RegressionModel::quadratic:
@@ -199,7 +202,7 @@ double predictX(double y, const CallContext& context) {
     case RegressionModel::none:
       break;
   }
-  throw EvalError(u"x'() nur fuer Linear/Ln/Pwr/ExpReg");
+  throw EvalError(MessageId::predictXUnsupportedModel);
 }
 
 // ---- The table, sorted by name for the binary search of findBuiltin.
@@ -261,7 +264,7 @@ constexpr Builtin kBuiltins[] = {
     {u"intf", 1, [](Args x, const CallContext&) { return std::floor(x[0]); }},
     {u"invnorm", kOwnCount,
      [](Args x, const CallContext&) {
-       requireCount(x, 1, 3, u"invnorm erwartet 1..3 Argumente");
+       requireCount(x, 1, 3, MessageId::expectsArguments, u"invnorm", u"1..3");
        return argOr(x, 1, 0) + argOr(x, 2, 1) * standardInvNorm(x[0]);
      }},
     {u"ipart", 1, [](Args x, const CallContext&) { return std::trunc(x[0]); }},
@@ -273,7 +276,7 @@ constexpr Builtin kBuiltins[] = {
      }},
     {u"log", kOwnCount,
      [](Args x, const CallContext&) {
-       requireCount(x, 1, 2, u"log erwartet 1 oder 2 Argumente");
+       requireCount(x, 1, 2, MessageId::expectsOneOrTwoArguments, u"log");
        return x.size() == 1 ? logarithm(10, x[0]) : logarithm(x[0], x[1]);
      }},
     {u"max", 2, [](Args x, const CallContext&) { return maximum(x[0], x[1]); }},
@@ -282,12 +285,12 @@ constexpr Builtin kBuiltins[] = {
     {u"ncr", 2, [](Args x, const CallContext&) { return combinations(x[0], x[1]); }},
     {u"normalcdf", kOwnCount,
      [](Args x, const CallContext&) {
-       requireCount(x, 2, 4, u"normalcdf erwartet 2..4 Argumente");
+       requireCount(x, 2, 4, MessageId::expectsArguments, u"normalcdf", u"2..4");
        return normalCdf(x[0], x[1], argOr(x, 2, 0), argOr(x, 3, 1));
      }},
     {u"normalpdf", kOwnCount,
      [](Args x, const CallContext&) {
-       requireCount(x, 1, 3, u"normalpdf erwartet 1..3 Argumente");
+       requireCount(x, 1, 3, MessageId::expectsArguments, u"normalpdf", u"1..3");
        return normalPdf(x[0], argOr(x, 1, 0), argOr(x, 2, 1));
      }},
     {u"not", 1, [](Args x, const CallContext&) { return static_cast<double>(~toInt32(x[0])); }},
@@ -320,10 +323,10 @@ constexpr Builtin kBuiltins[] = {
 
 static_assert(std::ranges::is_sorted(kBuiltins, {}, &Builtin::name));
 
-std::u16string arityMessage(const Builtin& builtin) {
+EvalError arityError(const Builtin& builtin) {
   const std::string count = std::to_string(builtin.arity);
-  return std::u16string(builtin.name) + u" erwartet " + std::u16string(count.begin(), count.end()) +
-         u" Argument(e)";
+  return EvalError(MessageId::wrongArgumentCount, std::u16string(builtin.name),
+                   std::u16string(count.begin(), count.end()));
 }
 
 }  // namespace
@@ -337,12 +340,12 @@ std::optional<BuiltinId> findBuiltin(std::u16string_view lowerCaseName) {
 double callBuiltin(BuiltinId id, std::span<const double> args, const CallContext& context) {
   const Builtin& builtin = kBuiltins[id];
   if (builtin.arity != kOwnCount && args.size() != static_cast<std::size_t>(builtin.arity)) {
-    throw EvalError(arityMessage(builtin));
+    throw arityError(builtin);
   }
   try {
     return builtin.call(args, context);
   } catch (const StatComputeError& error) {
-    throw EvalError(error.message());
+    throw EvalError(error.cause());
   }
 }
 

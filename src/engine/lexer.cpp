@@ -56,7 +56,7 @@ class Lexer {
       case u'%':
         return TokenKind::percent;
       default:
-        throw EvalError(u"Syntax");
+        throw EvalError(MessageId::syntax);
     }
   }
 

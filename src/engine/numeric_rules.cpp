@@ -13,7 +13,7 @@ constexpr double kTwoPow63 = 9223372036854775808.0;
 constexpr double kCancellation = 1e-12;
 
 std::int64_t saturateToInt64(double wholeValue) {
-  if (!std::isfinite(wholeValue)) throw EvalError(u"Mathematischer Fehler");
+  if (!std::isfinite(wholeValue)) throw EvalError(MessageId::mathError);
   if (wholeValue >= kTwoPow63) return std::numeric_limits<std::int64_t>::max();
   if (wholeValue < -kTwoPow63) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(wholeValue);
@@ -23,9 +23,9 @@ std::int64_t saturateToInt64(double wholeValue) {
 
 double factorial(double x) {
   if (std::isnan(x) || x < 0 || x != std::round(x)) {
-    throw EvalError(u"Fakultaet nur fuer ganze Zahlen >= 0");
+    throw EvalError(MessageId::factorialNeedsWholeNumber);
   }
-  if (x > 170) throw EvalError(u"Wert zu gross");
+  if (x > 170) throw EvalError(MessageId::valueTooLarge);
   double product = 1;
   for (int factor = 2; factor <= static_cast<int>(x); ++factor) product *= factor;
   return product;

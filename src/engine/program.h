@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/message.h"
+
 namespace numeryx {
 
 // A parsed line as postfix code for a small stack machine. Operands come before their operator
@@ -60,7 +62,7 @@ struct Instruction {
 
 struct Program {
   std::vector<Instruction> code;
-  std::vector<std::u16string> texts;  // messages the code may fail with
+  std::vector<Message> messages;  // the failures the code may report
   std::size_t maxStackDepth = 0;
   std::size_t maxLoopDepth = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/screens/main_view.h"
+#include "engine/messages/message_catalog.h"
 
 namespace numeryx {
 namespace {
@@ -28,7 +29,7 @@ void appendWrapped(std::vector<ErrorRow>& rows, std::u16string_view line, int ce
 }  // namespace
 
 std::vector<ErrorRow> errorScreenRows(std::u16string_view message, int cellsPerRow) {
-  std::vector<ErrorRow> rows{{u"Error", true}};
+  std::vector<ErrorRow> rows{{messageText(MessageId::errorScreenTitle), true}};
   std::size_t start = 0;
   while (true) {
     const std::size_t lineBreak = message.find(u'\n', start);

@@ -9,7 +9,6 @@
 #include "engine/stats/linear_fit.h"
 #include "engine/stats/order_statistics.h"
 #include "engine/stats/stable_sums.h"
-#include "engine/stats/stat_messages.h"
 #include "engine/stats/weighted_data.h"
 
 namespace numeryx {
@@ -64,10 +63,10 @@ double largest(const ExpandedList& sorted) { return sorted.empty() ? 0.0 : sorte
 }  // namespace
 
 StatComputation compute1Var(std::span<const double> xs, std::span<const double> freqs) {
-  if (xs.empty()) throw StatComputeError(std::u16string(stat_messages::kEmptyList));
+  if (xs.empty()) throw StatComputeError(MessageId::emptyList);
   const auto data = stats_detail::WeightedData::values(xs, freqs);
   const double n = stats_detail::totalWeight(data);
-  if (n <= 0) throw StatComputeError(std::u16string(stat_messages::kNoWeight));
+  if (n <= 0) throw StatComputeError(MessageId::noWeight);
   const CentredList centred(data, data.xs(), n);
   const double mean = centred.mean();
   const double squares = centred.squares();

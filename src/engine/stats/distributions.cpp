@@ -36,12 +36,6 @@ static_assert(std::numeric_limits<long double>::digits >= 64,
 
 using Wide = long double;
 
-constexpr char16_t kSigmaMessage[] = u"sigma > 0 erforderlich";
-constexpr char16_t kInvNormMessage[] = u"invNorm: p in (0,1)";
-constexpr char16_t kTrialsMessage[] = u"n >= 0 erforderlich";
-constexpr char16_t kProbabilityMessage[] = u"p in [0,1] erforderlich";
-constexpr char16_t kMeanMessage[] = u"mu >= 0 erforderlich";
-
 constexpr Wide kPi = 3.14159265358979323846264338327950288L;
 constexpr Wide kInvSqrt2 = 0.707106781186547524400844362104849039L;
 constexpr Wide kSqrt2 = 1.41421356237309504880168872420969808L;
@@ -64,7 +58,7 @@ using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
                                policies::rounding_error<policies::ignore_error>,
                                policies::indeterminate_result_error<policies::ignore_error>>;
 
-[[noreturn]] void fail(const char16_t* message) { throw StatComputeError(message); }
+[[noreturn]] void fail(MessageId message) { throw StatComputeError(message); }
 
 double notANumber() { return std::numeric_limits<double>::quiet_NaN(); }
 
@@ -104,7 +98,7 @@ Wide upperSideMass(Wide a, Wide b, Wide width) {
 }
 
 void checkSigma(double sigma) {
-  if (sigma <= 0) fail(kSigmaMessage);
+  if (sigma <= 0) fail(MessageId::sigmaNotPositive);
 }
 
 // ---- Saddle-point probabilities (large shapes) --------------------------------------------------
@@ -314,7 +308,7 @@ double normalCdf(double lower, double upper, double mu, double sigma) {
 }
 
 double standardInvNorm(double p) {
-  if (p <= 0 || p >= 1) fail(kInvNormMessage);
+  if (p <= 0 || p >= 1) fail(MessageId::invNormProbability);
   if (std::isnan(p)) return p;
   // 2p is exact, and Boost inverts erfc above 1 through 2 - 2p, also exact.
   const Wide z = -kSqrt2 * boost::math::erfc_inv(2 * Wide(p), Quiet());
@@ -324,8 +318,8 @@ double standardInvNorm(double p) {
 // ---- Binomial distribution ---------------------------------------------------------------------
 
 double binomPdf(std::int64_t n, std::int64_t k, double p) {
-  if (n < 0) fail(kTrialsMessage);
-  if (p < 0 || p > 1) fail(kProbabilityMessage);
+  if (n < 0) fail(MessageId::trialsNegative);
+  if (p < 0 || p > 1) fail(MessageId::probabilityOutOfRange);
   if (k < 0 || k > n) return 0;
   if (p == 0) return k == 0 ? 1 : 0;
   if (p == 1) return k == n ? 1 : 0;
@@ -343,7 +337,7 @@ double binomPdf(std::int64_t n, std::int64_t k, double p) {
 double binomCdf(std::int64_t n, std::int64_t k, double p) {
   if (k < 0) return 0;
   if (k >= n) return 1;
-  if (p < 0 || p > 1) fail(kProbabilityMessage);  // n > k >= 0: only p can be wrong
+  if (p < 0 || p > 1) fail(MessageId::probabilityOutOfRange);  // n > k >= 0: only p can be wrong
   if (std::isnan(p)) return p;
   if (p == 0) return 1;
   if (p == 1) return 0;
@@ -359,7 +353,7 @@ double binomCdf(std::int64_t n, std::int64_t k, double p) {
 // ---- Poisson distribution ----------------------------------------------------------------------
 
 double poissonPdf(std::int64_t k, double mu) {
-  if (mu < 0) fail(kMeanMessage);
+  if (mu < 0) fail(MessageId::meanNegative);
   if (k < 0) return 0;
   if (mu == 0) return k == 0 ? 1 : 0;
   if (std::isnan(mu)) return mu;
@@ -370,7 +364,7 @@ double poissonPdf(std::int64_t k, double mu) {
 
 double poissonCdf(std::int64_t k, double mu) {
   if (k < 0) return 0;
-  if (mu < 0) fail(kMeanMessage);
+  if (mu < 0) fail(MessageId::meanNegative);
   if (std::isnan(mu)) return mu;
   if (mu == 0) return 1;
   if (std::isinf(mu)) return 0;

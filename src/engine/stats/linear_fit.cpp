@@ -6,14 +6,13 @@
 #include "engine/calc_error.h"
 #include "engine/stats/centred_list.h"
 #include "engine/stats/stable_sums.h"
-#include "engine/stats/stat_messages.h"
 
 namespace numeryx::stats_detail {
 
 LinearFit fitLine(const WeightedData& pairs) {
   LinearFit fit;
   fit.n = totalWeight(pairs);
-  if (fit.n <= 0) throw StatComputeError(std::u16string(stat_messages::kNoWeight));
+  if (fit.n <= 0) throw StatComputeError(MessageId::noWeight);
   const CentredList xs(pairs, pairs.xs(), fit.n);
   const CentredList ys(pairs, pairs.ys(), fit.n);
   fit.sumX = xs.sum();
@@ -43,7 +42,7 @@ LinearFit fitLine(const WeightedData& pairs) {
 CheckedLinearFit fitLineToLists(std::span<const double> xs, std::span<const double> ys,
                                 std::span<const double> freqs) {
   if (xs.empty() || ys.empty()) {
-    throw StatComputeError(std::u16string(stat_messages::kNeedTwoLists));
+    throw StatComputeError(MessageId::needTwoLists);
   }
   CheckedLinearFit result{WeightedData::pairs(xs, ys, freqs), {}};
   result.line = fitLine(result.pairs);

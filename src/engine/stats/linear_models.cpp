@@ -10,7 +10,6 @@
 #include "engine/stats/goodness_of_fit.h"
 #include "engine/stats/linear_fit.h"
 #include "engine/stats/regression.h"
-#include "engine/stats/stat_messages.h"
 
 // The models that are straight lines after taking logarithms of x, y or both.
 
@@ -29,9 +28,9 @@ struct ModelName {
   std::optional<double> regressionType;
 };
 
-void requirePositive(std::span<const double> values, std::u16string_view message) {
+void requirePositive(std::span<const double> values, MessageId message) {
   if (std::ranges::any_of(values, [](double v) { return v <= 0; })) {
-    throw StatComputeError(std::u16string(message));
+    throw StatComputeError(message);
   }
 }
 
@@ -67,9 +66,9 @@ StatComputation transformedResult(const ModelName& name, std::span<const double>
 }
 
 // y = a·e^(slope·x) after fitting ln y = ln a + slope·x; b is e^slope or the slope itself.
-StatComputation exponentialModel(const ModelName& name, std::u16string_view positiveYMessage,
-                                 bool baseAsB, std::span<const double> xs,
-                                 std::span<const double> ys, std::span<const double> freqs) {
+StatComputation exponentialModel(const ModelName& name, MessageId positiveYMessage, bool baseAsB,
+                                 std::span<const double> xs, std::span<const double> ys,
+                                 std::span<const double> freqs) {
   requirePositive(ys, positiveYMessage);
   const std::vector<double> logY = logarithms(ys);
   const CheckedLinearFit fit = stats_detail::fitLineToLists(xs, logY, freqs);
@@ -92,7 +91,7 @@ StatComputation linReg(std::span<const double> xs, std::span<const double> ys,
 
 StatComputation lnReg(std::span<const double> xs, std::span<const double> ys,
                       std::span<const double> freqs) {
-  requirePositive(xs, stat_messages::kLnNeedsPositiveX);
+  requirePositive(xs, MessageId::lnRegNeedsPositiveX);
   const std::vector<double> logX = logarithms(xs);
   const CheckedLinearFit fit = stats_detail::fitLineToLists(logX, ys, freqs);
   const double a = fit.line.intercept;
@@ -103,8 +102,8 @@ StatComputation lnReg(std::span<const double> xs, std::span<const double> ys,
 
 StatComputation pwrReg(std::span<const double> xs, std::span<const double> ys,
                        std::span<const double> freqs) {
-  requirePositive(xs, stat_messages::kPwrNeedsPositive);
-  requirePositive(ys, stat_messages::kPwrNeedsPositive);
+  requirePositive(xs, MessageId::pwrRegNeedsPositive);
+  requirePositive(ys, MessageId::pwrRegNeedsPositive);
   const std::vector<double> logX = logarithms(xs);
   const std::vector<double> logY = logarithms(ys);
   const CheckedLinearFit fit = stats_detail::fitLineToLists(logX, logY, freqs);
@@ -116,14 +115,14 @@ StatComputation pwrReg(std::span<const double> xs, std::span<const double> ys,
 
 StatComputation expReg(std::span<const double> xs, std::span<const double> ys,
                        std::span<const double> freqs) {
-  return exponentialModel({u"ExpReg ab^x", u"expreg", 6.0}, stat_messages::kExpNeedsPositiveY, true,
+  return exponentialModel({u"ExpReg ab^x", u"expreg", 6.0}, MessageId::expRegNeedsPositiveY, true,
                           xs, ys, freqs);
 }
 
 StatComputation expRegE(std::span<const double> xs, std::span<const double> ys,
                         std::span<const double> freqs) {
   return exponentialModel({u"expReg ae^(bx)", u"exprege", std::nullopt},
-                          stat_messages::kExpENeedsPositiveY, false, xs, ys, freqs);
+                          MessageId::expERegNeedsPositiveY, false, xs, ys, freqs);
 }
 
 }  // namespace numeryx

@@ -7,7 +7,6 @@
 #include "engine/stats/goodness_of_fit.h"
 #include "engine/stats/regression.h"
 #include "engine/stats/stable_sums.h"
-#include "engine/stats/stat_messages.h"
 
 // The models through the origin, y = a·u with u = x or u = 1/x.
 
@@ -20,21 +19,21 @@ const std::vector<StatVarEntry> kPropEntries = {{u"a", u"a"}};
 
 void requireTwoLists(std::span<const double> xs, std::span<const double> ys) {
   if (xs.empty() || ys.empty()) {
-    throw StatComputeError(std::u16string(stat_messages::kNeedTwoLists));
+    throw StatComputeError(MessageId::needTwoLists);
   }
 }
 
 // Least squares through the origin: a = Σw·u·y / Σw·u².
 template <typename Transform>
 StatComputation fitThroughOrigin(const stats_detail::WeightedData& pairs, Transform&& u,
-                                 std::u16string_view zeroSumMessage) {
+                                 MessageId zeroSumMessage) {
   const auto xs = pairs.xs();
   const auto ys = pairs.ys();
   const double squares = stats_detail::weightedSum(pairs, [&](std::size_t i) {
     const double ui = u(xs[i]);
     return ui * ui;
   });
-  if (squares == 0) throw StatComputeError(std::u16string(zeroSumMessage));
+  if (squares == 0) throw StatComputeError(zeroSumMessage);
   const double products =
       stats_detail::weightedSum(pairs, [&](std::size_t i) { return u(xs[i]) * ys[i]; });
   const double a = products / squares;
@@ -55,11 +54,11 @@ StatComputation recipReg(std::span<const double> xs, std::span<const double> ys,
                          std::span<const double> freqs) {
   requireTwoLists(xs, ys);
   if (std::ranges::find(xs, 0.0) != xs.end()) {
-    throw StatComputeError(std::u16string(stat_messages::kRecipZeroX));
+    throw StatComputeError(MessageId::recipRegZeroX);
   }
   StatComputation result = fitThroughOrigin(
       stats_detail::WeightedData::pairs(xs, ys, freqs), [](double x) { return 1 / x; },
-      stat_messages::kRecipZeroSum);
+      MessageId::recipRegZeroSum);
   result.entries = kRecipEntries;
   result.title = u"RecipReg a/x";
   result.kind = u"recipreg";
@@ -71,7 +70,7 @@ StatComputation propReg(std::span<const double> xs, std::span<const double> ys,
   requireTwoLists(xs, ys);
   StatComputation result = fitThroughOrigin(
       stats_detail::WeightedData::pairs(xs, ys, freqs), [](double x) { return x; },
-      stat_messages::kPropZeroSum);
+      MessageId::propRegZeroSum);
   result.entries = kPropEntries;
   result.title = u"PropReg ax";
   result.kind = u"propreg";

@@ -8,7 +8,6 @@
 #include "engine/calc_error.h"
 #include "engine/stats/centred_list.h"
 #include "engine/stats/stable_sums.h"
-#include "engine/stats/stat_messages.h"
 #include "engine/stats/weighted_data.h"
 
 namespace numeryx::stats_detail {
@@ -19,9 +18,7 @@ namespace {
 // double precision; the solution would have no correct digit.
 constexpr double kRankTolerance = 1e-13;
 
-[[noreturn]] void throwSingular() {
-  throw StatComputeError(std::u16string(stat_messages::kSingularSystem));
-}
+[[noreturn]] void throwSingular() { throw StatComputeError(MessageId::singularSystem); }
 
 // Whether the x of nonzero weight take at least `wanted` different values (NaN counts as one).
 bool hasDistinctX(const WeightedData& pairs, std::size_t wanted) {

@@ -8,7 +8,6 @@
 #include "engine/stats/polynomial_fit.h"
 #include "engine/stats/regression.h"
 #include "engine/stats/stable_sums.h"
-#include "engine/stats/stat_messages.h"
 
 namespace numeryx {
 
@@ -23,7 +22,7 @@ constexpr std::u16string_view kCoefficientKeys[] = {u"a", u"b", u"c", u"d"};
 
 struct PolynomialModel {
   int degree;
-  std::u16string_view tooFewMessage;
+  MessageId tooFewMessage;
   std::u16string_view title;
   std::u16string_view kind;
   double regressionType;
@@ -34,7 +33,7 @@ StatComputation fitPolynomialModel(const PolynomialModel& model, std::span<const
                                    std::span<const double> ys, std::span<const double> freqs) {
   // Counted in pairs, not weights: frequencies cannot stand in for missing points.
   if (std::min(xs.size(), ys.size()) < static_cast<std::size_t>(model.degree) + 1) {
-    throw StatComputeError(std::u16string(model.tooFewMessage));
+    throw StatComputeError(model.tooFewMessage);
   }
   const auto pairs = stats_detail::WeightedData::pairs(xs, ys, freqs);
   const stats_detail::PolynomialFit fit(pairs, model.degree);
@@ -58,14 +57,14 @@ StatComputation fitPolynomialModel(const PolynomialModel& model, std::span<const
 StatComputation quadraticReg(std::span<const double> xs, std::span<const double> ys,
                              std::span<const double> freqs) {
   return fitPolynomialModel(
-      {2, stat_messages::kQuadraticTooFew, u"QuadraticReg", u"quadreg", 2.0, kQuadraticEntries}, xs,
-      ys, freqs);
+      {2, MessageId::quadraticTooFewPoints, u"QuadraticReg", u"quadreg", 2.0, kQuadraticEntries},
+      xs, ys, freqs);
 }
 
 StatComputation cubicReg(std::span<const double> xs, std::span<const double> ys,
                          std::span<const double> freqs) {
   return fitPolynomialModel(
-      {3, stat_messages::kCubicTooFew, u"CubicReg", u"cubreg", 3.0, kCubicEntries}, xs, ys, freqs);
+      {3, MessageId::cubicTooFewPoints, u"CubicReg", u"cubreg", 3.0, kCubicEntries}, xs, ys, freqs);
 }
 
 }  // namespace numeryx

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/calc_error.h"
-#include "engine/stats/stat_messages.h"
 
 namespace numeryx::stats_detail {
 
@@ -12,7 +11,7 @@ WeightedData::WeightedData(std::span<const double> xs, std::span<const double> y
                            std::span<const double> freqs)
     : xs_(xs), ys_(ys), freqs_(freqs.first(std::min(freqs.size(), xs.size()))) {
   if (std::ranges::any_of(freqs_, [](double w) { return w < 0; })) {
-    throw StatComputeError(std::u16string(stat_messages::kNegativeFrequency));
+    throw StatComputeError(MessageId::negativeFrequency);
   }
 }
 

@@ -44,7 +44,7 @@ std::u16string formatComplex(Complex value, ComplexMode mode, AngleMode angleMod
   const double a = value.re;
   const double b = value.im;
   if (mode == ComplexMode::real) {
-    if (!(std::fabs(b) < kNegligible)) throw ComplexError(u"komplex – Modus auf a+bi setzen");
+    if (!(std::fabs(b) < kNegligible)) throw ComplexError(MessageId::complexResultInRealMode);
     return formatNumber(a, options);
   }
   if (!std::isfinite(a) || !std::isfinite(b)) return std::u16string(kFailedResult);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/messages/message_catalog.h"
 #include "state/controller/key_table.h"
 #include "state/format/number_format.h"
 #include "state/views/stat/stat_menu.h"
@@ -124,7 +125,7 @@ void openDataEditor(CalculatorState& state) {
 bool enterDataValue(CalculatorState& state, std::u16string_view text) {
   const std::optional<double> value = parseDataNumber(text);
   if (!value) {
-    state.errorMessage = std::u16string(kInvalidNumberMessage);
+    state.errorMessage = messageText(MessageId::invalidNumber);
     return false;
   }
   std::vector<double>& list = currentList(state);
@@ -132,7 +133,7 @@ bool enterDataValue(CalculatorState& state, std::u16string_view text) {
   if (row < static_cast<int>(list.size())) {
     list[static_cast<std::size_t>(row)] = *value;
   } else if (static_cast<int>(list.size()) >= kDataListLimit) {
-    state.errorMessage = std::u16string(kListFullMessage);
+    state.errorMessage = messageText(MessageId::listFull);
     return false;
   } else {
     list.push_back(*value);

@@ -12,9 +12,6 @@ inline constexpr int kDataListLimit = 42;
 // Values a list holds at most: a binomial ALL writes fifty (x = 0..49), more than typing takes.
 inline constexpr int kDataListCapacity = 50;
 
-inline constexpr std::u16string_view kInvalidNumberMessage = u"Ungueltige Zahl";
-inline constexpr std::u16string_view kListFullMessage = u"Liste voll (max. 42)";
-
 // A plain decimal number as typed into the editor ("12", "-0.5", ".5"); none for anything
 // else, such as "-", "." or "1.2.3".
 std::optional<double> parseDataNumber(std::u16string_view text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/message_catalog.h"
 #include "state/views/data/data_editor_keys.h"
 
 namespace numeryx {
@@ -45,11 +46,11 @@ void pasteDataColumn(CalculatorState& state, std::u16string_view text) {
   for (const std::u16string& word : words(text)) {
     const std::optional<double> value = parseDataNumber(withDecimalPoint(word));
     if (!value) {
-      state.errorMessage = std::u16string(kInvalidNumberMessage);
+      state.errorMessage = messageText(MessageId::invalidNumber);
       break;
     }
     if (static_cast<int>(list.size()) >= kDataListLimit) {
-      state.errorMessage = std::u16string(kListFullMessage);
+      state.errorMessage = messageText(MessageId::listFull);
       break;
     }
     list.insert(list.begin() + editor.row, *value);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages/message_catalog.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/ecma_number_format.h"
 #include "state/format/number_format.h"
@@ -80,7 +81,7 @@ void calculateList(KeyContext& context) {
   const int source = listOptionIndex(fieldValue(state.distr, kXListLabel));
   const int target = listOptionIndex(fieldValue(state.distr, kSaveToLabel));
   if (source < 0 || target < 0) {
-    state.errorMessage = std::u16string(kListChoiceMessage);
+    state.errorMessage = messageText(MessageId::listChoiceInvalid);
     return;
   }
   const std::vector<double> xs = state.dataLists[static_cast<std::size_t>(source)];
@@ -102,11 +103,11 @@ void calculateAll(KeyContext& context) {
   if (!p) return;
   const int target = listOptionIndex(fieldValue(state.distr, kSaveToLabel));
   if (target < 0) {
-    state.errorMessage = std::u16string(kListChoiceMessage);
+    state.errorMessage = messageText(MessageId::listChoiceInvalid);
     return;
   }
   if (!(*n >= 0 && *n <= kMostTrials && std::trunc(*n) == *n)) {
-    state.errorMessage = std::u16string(kAllTrialsMessage);
+    state.errorMessage = messageText(MessageId::allTrialsOutOfRange);
     return;
   }
   const std::u16string prefix = concat({distrArgumentText(*n), u",", distrArgumentText(*p), u","});

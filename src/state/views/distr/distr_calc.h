@@ -11,9 +11,6 @@ namespace numeryx {
 inline constexpr int kMostTrials = 49;
 static_assert(kMostTrials + 1 <= kDataListCapacity, "a list holds every value of ALL");
 
-inline constexpr std::u16string_view kListChoiceMessage = u"Listenwahl ungueltig";
-inline constexpr std::u16string_view kAllTrialsMessage = u"n muss 0..49 sein";
-
 // A value as the built calls write it: the shortest text that reads back as the same double,
 // exponential outside 1e-6..1e21 ("1e+99"), and ".0" on whole numbers ("5.0").
 std::u16string distrArgumentText(double x);

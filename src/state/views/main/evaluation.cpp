@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/calc_error.h"
+#include "engine/messages/message_catalog.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/failed_result.h"
@@ -57,7 +58,7 @@ void evaluateAndPush(KeyContext& context) {
   }
   // "◄►" twice, also as part of "►f◄►d", asks for two result forms at once.
   if (countOf(state.input, u"◄►") >= 2) {
-    failEvaluation(state, u"Syntax Error");
+    failEvaluation(state, messageText(MessageId::syntaxError));
     return;
   }
   const std::u16string input = state.input;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/messages/message_catalog.h"
 #include "state/controller/common_keys.h"
 #include "state/controller/evaluation_service.h"
 #include "state/controller/key_table.h"
@@ -43,7 +44,7 @@ void commitStoMode(KeyContext& context) {
   if (!state.main.stoTarget) {
     // Without a target nothing is stored, but the line typed before STO stays to be used.
     abortStoMode(state);
-    state.errorMessage.emplace(u"Syntax");
+    state.errorMessage = messageText(MessageId::syntax);
     state.result = kFailedResult;
     state.main.stoPending = false;
     return;

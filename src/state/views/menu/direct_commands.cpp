@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/dms.h"
+#include "engine/messages/message_catalog.h"
 #include "engine/prime_factors.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
@@ -14,15 +15,14 @@
 namespace numeryx {
 namespace {
 
-// The text the command works on, or nothing (the message prefixed) when it has no value.
-std::optional<double> valueOfLine(KeyContext& context, std::u16string_view messagePrefix) {
+// The text the command works on, or nothing (the message headed by the command) when it has no
+// value.
+std::optional<double> valueOfLine(KeyContext& context, std::u16string_view command) {
   CalculatorState& state = context.state;
   const std::optional<double> value =
       evaluateValue(context, state.input.empty() ? std::u16string_view(u"ans") : state.input);
   if (!value && state.errorMessage) {
-    std::u16string message(messagePrefix);
-    message += *state.errorMessage;
-    state.errorMessage = std::move(message);
+    state.errorMessage = messageText(MessageId::commandFailed, command, *state.errorMessage);
   }
   return value;
 }
@@ -52,11 +52,11 @@ std::u16string dmsText(const Dms& dms) {
 
 void runDmsConvert(KeyContext& context) {
   CalculatorState& state = context.state;
-  const std::optional<double> value = valueOfLine(context, u"DMS: ");
+  const std::optional<double> value = valueOfLine(context, u"DMS");
   if (!value) return;
   const std::optional<Dms> dms = toDms(*value);
   if (!dms) {
-    state.errorMessage.emplace(u"DMS: Grad zu gross (ueber 64 Bit)");
+    state.errorMessage = messageText(MessageId::dmsDegreesTooLarge);
     return;
   }
   showCommandResult(state, u"►DMS", dmsText(*dms));
@@ -64,10 +64,10 @@ void runDmsConvert(KeyContext& context) {
 
 void runPfactor(KeyContext& context) {
   CalculatorState& state = context.state;
-  const std::optional<double> value = valueOfLine(context, u"Pfactor: ");
+  const std::optional<double> value = valueOfLine(context, u"Pfactor");
   if (!value) return;
   if (std::trunc(*value) != *value || std::fabs(*value) > 1e9) {
-    state.errorMessage.emplace(u"Pfactor: ganze Zahl |n| <= 1e9");
+    state.errorMessage = messageText(MessageId::pfactorOutOfRange);
     return;
   }
   std::string text;

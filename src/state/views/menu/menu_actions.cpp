@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/constants.h"
+#include "engine/messages/message_catalog.h"
 #include "state/controller/key_table.h"
 #include "state/format/number_format.h"
 #include "state/text/template_syntax.h"
@@ -66,7 +67,7 @@ void storeRandSeed(KeyContext& context) {
   // 2^64: seeds beyond it have no integer of the generator's width.
   constexpr double kSeedLimit = 18446744073709551616.0;
   if (!(ans >= 0) || std::trunc(ans) != ans || ans >= kSeedLimit) {
-    context.state.errorMessage.emplace(u"rand-Seed: ganzzahlig ≥ 0");
+    context.state.errorMessage = messageText(MessageId::randSeedInvalid);
     return;
   }
   context.random.seed(static_cast<std::uint64_t>(ans));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/messages/message_catalog.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/stat/reg_setup_keys.h"
 #include "state/views/stat/stat_run.h"
@@ -14,7 +15,7 @@ bool applyStatAction(KeyContext& context, std::u16string_view kind) {
   CalculatorState& state = context.state;
   if (kind == u"vars") {
     if (!state.stat.lastComputation) {
-      state.errorMessage = std::u16string(kNoStatisticsMessage);
+      state.errorMessage = messageText(MessageId::noStatistics);
       return true;
     }
     openMenu(state, MenuId::statVars);

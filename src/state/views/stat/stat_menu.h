@@ -6,8 +6,6 @@
 
 namespace numeryx {
 
-inline constexpr std::u16string_view kNoStatisticsMessage = u"Erst Statistik berechnen";
-
 // The STAT-REG menu (2nd data) at its first item.
 void openStatMenu(CalculatorState& state);
 

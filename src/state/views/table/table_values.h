@@ -9,8 +9,6 @@
 
 namespace numeryx {
 
-inline constexpr std::u16string_view kInvalidTableNumberMessage = u"Ungueltige Zahl";
-
 // One cell may take a small share of an evaluation's steps: a self-calling function stops at
 // the engine's depth or step limit long before the table stops answering, even with six
 // failing cells on the screen.

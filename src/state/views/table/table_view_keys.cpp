@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/messages/message_catalog.h"
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
 #include "state/views/table/table_number_buffer.h"
@@ -29,7 +30,7 @@ void commitAskX(CalculatorState& state) {
   const std::optional<double> value = parseTableNumber(table.askXBuffer);
   table.askXBuffer.clear();
   if (!value) {
-    state.errorMessage = std::u16string(kInvalidTableNumberMessage);
+    state.errorMessage = messageText(MessageId::invalidNumber);
     return;
   }
   const int before = static_cast<int>(table.askXList.size());

@@ -329,12 +329,12 @@ TEST(DistrCalc, FailingListsAndAllStayOnTheFormAndKeepTheLists) {
     std::u16string_view error;
   };
   const Case cases[] = {
-      {"xLIST deleted", u"4", u"right enter", {u"", u"", u""}, kListChoiceMessage},
-      {"SAVE TO deleted", u"6", u"right enter", {u"", u"L1", u""}, kListChoiceMessage},
-      {"ALL into no list", u"4", u"left enter", {u"3", u".5", u"", u""}, kListChoiceMessage},
-      {"ALL with n = 50", u"5", u"left enter", {u"50", u".5"}, kAllTrialsMessage},
-      {"ALL with n = 2.5", u"5", u"left enter", {u"2.5", u".5"}, kAllTrialsMessage},
-      {"ALL with n = -1", u"4", u"left enter", {u"-1", u".5"}, kAllTrialsMessage},
+      {"xLIST deleted", u"4", u"right enter", {u"", u"", u""}, u"Listenwahl ungueltig"},
+      {"SAVE TO deleted", u"6", u"right enter", {u"", u"L1", u""}, u"Listenwahl ungueltig"},
+      {"ALL into no list", u"4", u"left enter", {u"3", u".5", u"", u""}, u"Listenwahl ungueltig"},
+      {"ALL with n = 50", u"5", u"left enter", {u"50", u".5"}, u"n muss 0..49 sein"},
+      {"ALL with n = 2.5", u"5", u"left enter", {u"2.5", u".5"}, u"n muss 0..49 sein"},
+      {"ALL with n = -1", u"4", u"left enter", {u"-1", u".5"}, u"n muss 0..49 sein"},
       {"LIST with p beyond 1", u"4", u"right enter", {u"2", u"2"}, u"p in [0,1] erforderlich"},
       {"ALL with p beyond 1", u"4", u"left enter", {u"2", u"2"}, u"p in [0,1] erforderlich"},
       {"LIST with a mean below 0", u"7", u"right enter", {u"-1"}, u"mu >= 0 erforderlich"},
@@ -359,7 +359,7 @@ TEST(DistrCalc, FailingListsAndAllStayOnTheFormAndKeepTheLists) {
 TEST(DistrCalc, DeletingAListChoiceByKeysIsRefused) {
   const CalculatorState state = fromMenu(u"4 right enter", u"down delete enter");
   EXPECT_EQ(state.view, CalcView::distrForm);
-  EXPECT_EQ(state.errorMessage, kListChoiceMessage);
+  EXPECT_EQ(state.errorMessage, u"Listenwahl ungueltig");
 }
 
 TEST(DistrCalc, ANewFormForgetsTheModeOfTheLastOne) {
