@@ -227,9 +227,20 @@ void KeyLogPanel::followNewest() {
   });
 }
 
+void KeyLogPanel::showNewest() {
+  scrollAnim_.stop();
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
 void KeyLogPanel::resizeEvent(QResizeEvent*) { placeChildren(); }
 
+void KeyLogPanel::showEvent(QShowEvent*) { showNewest(); }
+
 void KeyLogPanel::placeChildren() {
+  // A log that showed its newest entries keeps showing them when the lines rewrap.
+  const QScrollBar* bar = scroll_->verticalScrollBar();
+  const bool showedNewest = bar->value() >= bar->maximum();
   const int right = width() - 6;
   clearButton_->move(right - clearButton_->width(), (kTitleHeight - clearButton_->height()) / 2);
   closeButton_->move(clearButton_->x() - 4 - closeButton_->width(), clearButton_->y());
@@ -237,6 +248,7 @@ void KeyLogPanel::placeChildren() {
   scroll_->setGeometry(0, kTitleHeight, width(), std::max(0, height() - kTitleHeight));
   view_->relayout(scroll_->viewport()->width());
   band_->setGeometry(width() - kResizeBand, 0, kResizeBand, height());
+  if (showedNewest) showNewest();
 }
 
 void KeyLogPanel::paintEvent(QPaintEvent*) {

@@ -37,9 +37,11 @@ class KeyLogPanel : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void placeChildren();
+  void showNewest();
 
   QColor color_;
   std::vector<detail::HistoryGroup> groups_;

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "screens/calculator_screen.h"
@@ -64,6 +65,7 @@ class KeyLogRecordTest : public QObject {
   void copiedLogReplaysToTheSameState();
   void copyPutsOneLinePerCalculation();
   void markedEntryIsWideEnoughForItsPill();
+  void logShowsItsNewestEntriesWhenOpenedAndResized();
 };
 
 void KeyLogRecordTest::entriesShowTheFunctionUsed_data() {
@@ -179,6 +181,29 @@ void KeyLogRecordTest::markedEntryIsWideEnoughForItsPill() {
       QFontMetricsF(chipSecondFont()).horizontalAdvance(item.secondLabel) + 2 * kChipMarkPadX;
   QVERIFY(layout.chips[0].rect.width() >= pill);
   QVERIFY(layout.chips[0].rect.right() + kChipSpacing <= layout.chips[1].rect.left() + 0.01);
+}
+
+// A projected log must show the last calculation, not the first, whatever was done to the panel.
+void KeyLogRecordTest::logShowsItsNewestEntriesWhenOpenedAndResized() {
+  Fixture f;
+  for (int i = 0; i < 40; ++i) f.use(QStringLiteral("1 + 2 enter"));
+  f.screen.setPanelOpenAtOnce(true);
+  f.screen.resize(760, 860);
+  f.screen.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f.screen));
+  const QScrollBar* bar = f.screen.panel().list().verticalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), bar->maximum());
+
+  f.screen.resizePanelBy(-90);
+  QCOMPARE(bar->value(), bar->maximum());
+
+  f.screen.panel().list().verticalScrollBar()->setValue(0);
+  f.screen.togglePanel();
+  f.screen.finishAnimations();
+  f.screen.togglePanel();
+  f.screen.finishAnimations();
+  QCOMPARE(bar->value(), bar->maximum());
 }
 
 }  // namespace numeryx
