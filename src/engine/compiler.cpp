@@ -448,4 +448,13 @@ CompiledLine compile(std::span<const Token> tokens, CompileOptions options,
   return Compiler(tokens, options, environment, userFunctions, freeVariables).run();
 }
 
+std::vector<std::u16string_view> engineFunctionNames() {
+  std::vector<std::u16string_view> names = builtinNames();
+  for (const ComplexFunction& function : kComplexFunctions) {
+    if (std::ranges::find(names, function.name) == names.end()) names.push_back(function.name);
+  }
+  names.insert(names.end(), {u"sum", u"prod"});
+  return names;
+}
+
 }  // namespace numeryx

@@ -38,4 +38,8 @@ CompiledLine compile(std::span<const Token> tokens, CompileOptions options,
                      Environment& environment, std::span<const UserFunctionRef> userFunctions,
                      std::vector<std::u16string>* freeVariables = nullptr);
 
+// Every name that a call reaches as a function, lower case: the built-ins, the parts of a complex
+// number and the sums and products. The user's functions are not among them.
+std::vector<std::u16string_view> engineFunctionNames();
+
 }  // namespace numeryx

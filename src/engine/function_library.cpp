@@ -337,6 +337,12 @@ std::optional<BuiltinId> findBuiltin(std::u16string_view lowerCaseName) {
   return static_cast<BuiltinId>(found - std::begin(kBuiltins));
 }
 
+std::vector<std::u16string_view> builtinNames() {
+  std::vector<std::u16string_view> names;
+  for (const Builtin& builtin : kBuiltins) names.push_back(builtin.name);
+  return names;
+}
+
 double callBuiltin(BuiltinId id, std::span<const double> args, const CallContext& context) {
   const Builtin& builtin = kBuiltins[id];
   if (builtin.arity != kOwnCount && args.size() != static_cast<std::size_t>(builtin.arity)) {

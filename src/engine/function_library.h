@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "angle_mode.h"
 
@@ -32,6 +33,9 @@ using BuiltinId = std::uint16_t;
 
 // The built-in with this lower-cased name, if there is one.
 std::optional<BuiltinId> findBuiltin(std::u16string_view lowerCaseName);
+
+// The names of the built-ins, lower case.
+std::vector<std::u16string_view> builtinNames();
 
 // Calls the built-in that findBuiltin returned `id` for, with its evaluated arguments. Checks the
 // argument count before the domain and throws EvalError with the calculator's message; failures

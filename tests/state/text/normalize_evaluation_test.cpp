@@ -50,6 +50,28 @@ TEST_F(NormalizeEvaluation, KeypadLinesEvaluate) {
   for (const Case& c : cases) EXPECT_NEAR(evaluate(c.input), c.value, 1e-12);
 }
 
+// The inverse functions typed as letters (a pasted line, the command line) are the functions.
+TEST_F(NormalizeEvaluation, InverseFunctionsTypedAsLetters) {
+  struct Case {
+    const char16_t* input;
+    double value;
+  };
+  const Case cases[] = {
+      {u"asin(0.5)", 30},
+      {u"2asin(1)", 180},
+      {u"acos(0.5)", 60},
+      {u"atan(1)", 45},
+      {u"xatan(1)", 90},
+      {u"asinh(1)", std::asinh(1.0)},
+      {u"acosh(2)", std::acosh(2.0)},
+      {u"atanh(0.5)", std::atanh(0.5)},
+      {u"2acosh(2)", 2 * std::acosh(2.0)},
+      {u"πʳ", 180},
+      {u"xʳ", 2 * 180 / kPi},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(evaluate(c.input), c.value, 1e-12);
+}
+
 // A mixed number with a negative whole part is negative throughout, however it is typed.
 TEST_F(NormalizeEvaluation, NegativeMixedNumbersAreNegativeThroughout) {
   struct Case {
@@ -132,8 +154,8 @@ TEST_F(NormalizeEvaluation, PiMultipliesItsNeighbours) {
 }
 
 TEST_F(NormalizeEvaluation, ConstantTokenInHexModeIsTheConstant) {
-  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF", AngleMode::deg, NumberBase::hex), 96485.3399);
-  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF+F", AngleMode::deg, NumberBase::hex), 96500.3399);
+  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF", AngleMode::deg, NumberBase::hex), 96485.33212331001);
+  EXPECT_DOUBLE_EQ(evaluate(u"\u200DF+F", AngleMode::deg, NumberBase::hex), 96500.33212331001);
 }
 
 TEST_F(NormalizeEvaluation, CombinatoricsTakeWholeOperands) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/compiler.h"
+#include "engine/utf8.h"
 #include "state/text/normalize/normalize_steps.h"
 
 namespace numeryx {
@@ -53,7 +56,7 @@ TEST(Normalize, ProductsBetweenNames) {
       {u"ans2", u"ans*2"},
       {u"2xf(3)", u"2*x*f(3)"},
       {u"f(2)+g(x)", u"f(2)+g(x)"},
-      {u"asin(1)", u"a*sin(1)"},
+      {u"xasin(1)", u"x*asin(1)"},
       {u"xsin⁻¹(1)", u"x*asin(1)"},
       {u"ysinh⁻¹(1)", u"y*asinh(1)"},
       {u"x√(4)", u"x*sqrt(4)"},
@@ -72,6 +75,8 @@ TEST(Normalize, ProductsBetweenNames) {
       {u"5 and 3", u"5 and 3"},
       {u"ncr(5,2)", u"ncr(5,2)"},
       {u"exp(1)", u"exp(1)"},
+      {u"asin(1)", u"asin(1)"},
+      {u"acosh(2)", u"acosh(2)"},
       {u"foo(1)", u"foo(1)"},
       {u"SIN(30)", u"SIN(30)"},
       {u"xE", u"xE"},
@@ -145,12 +150,20 @@ TEST(Normalize, MalformedTemplatesStopTheirRewriting) {
 
 TEST(Normalize, UnitAndTemperatureConversionsAtTheEnd) {
   const Case cases[] = {
-      {u"5 °F►°C", u"((5)-32)*5/9"},     {u"5 °C►°F", u"(5)*9/5+32"},
-      {u"5 °C►K", u"(5)+273.15"},        {u"300 K►°C", u"(300)-273.15"},
-      {u"ans in►cm", u"(ans)*2.54"},     {u"5 in►cm+1", u"5 in►cm+1"},
-      {u"1 m²►acre", u"(1)*2.47105E-4"}, {u"2 km/hr►m/s", u"(2)*0.277778"},
-      {u"1 m►ft", u"(1)*3.28084"},       {u"3 kWh►hp", u"(3)*1.34102"},
-      {u"5in►cm", u"5*in►cm"},           {u"1\n2 in►cm", u"1\n2 in►cm"},
+      {u"5 °F►°C", u"((5)-32)*5/9"},
+      {u"5 °C►°F", u"(5)*9/5+32"},
+      {u"5 °C►K", u"(5)+273.15"},
+      {u"300 K►°C", u"(300)-273.15"},
+      {u"ans in►cm", u"(ans)*2.54"},
+      {u"5 in►cm+1", u"5 in►cm+1"},
+      {u"1 m²►acre", u"(1)/4046.8564224"},
+      {u"2 km/hr►m/s", u"(2)/3.6"},
+      {u"1 m►ft", u"(1)/0.3048"},
+      {u"3 kW►hp", u"(3)/0.74569987158227022"},
+      // A conversion after another stays as typed: the engine rejects the line.
+      {u"10 in►cm cm►in", u"(10 in►cm)/2.54"},
+      {u"5in►cm", u"5*in►cm"},
+      {u"1\n2 in►cm", u"1\n2 in►cm"},
   };
   expectNormalized(cases);
 }
@@ -312,6 +325,12 @@ TEST(Normalize, RadianAndGradianMarks) {
       {u"100ᵍ", u"((100)*pi/200)", NumberBase::dec, AngleMode::rad},
       {u"1ʳ", u"((1)*200/pi)", NumberBase::dec, AngleMode::grad},
       {u"sin(1)ʳ", u"((sin(1))*180/pi)"},
+      // After any operand: a name, π, ans, a variable.
+      {u"πʳ", u"((pi)*180/pi)"},
+      {u"ansʳ", u"((ans)*180/pi)"},
+      {u"xʳ", u"((x)*180/pi)"},
+      {u"2xʳ", u"2*((x)*180/pi)"},
+      {u"πᵍ", u"((pi)*9/10)"},
       {u"2r", u"2*r"},
       {u"100g", u"100*g"},
       {u"2rand", u"2*rand"},
@@ -320,6 +339,21 @@ TEST(Normalize, RadianAndGradianMarks) {
       {u"2g(3)", u"2*g(3)"},
   };
   expectNormalized(cases);
+}
+
+// Every function of the engine typed as letters is the call it names, with and without a
+// product before it: asin( is no a·sin(, acosh( no a·cosh(.
+TEST(Normalize, EveryFunctionNameStaysWhole) {
+  const std::vector<std::u16string_view> names = engineFunctionNames();
+  ASSERT_FALSE(names.empty());
+  for (std::u16string_view name : names) {
+    const std::u16string call = std::u16string(name) + u"(1)";
+    const std::string shown = toUtf8(call);
+    EXPECT_EQ(normalize(call, NumberBase::dec, AngleMode::deg), call) << shown;
+    EXPECT_EQ(normalize(u"2" + call, NumberBase::dec, AngleMode::deg), u"2*" + call) << shown;
+    EXPECT_EQ(normalize(u"x" + call, NumberBase::dec, AngleMode::deg), u"x*" + call) << shown;
+    EXPECT_EQ(normalize(u"(3)" + call, NumberBase::dec, AngleMode::deg), u"(3)*" + call) << shown;
+  }
 }
 
 // The rectangular-polar conversions keep the digit inside their names.

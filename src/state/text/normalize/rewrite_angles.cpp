@@ -55,8 +55,8 @@ int nameStartBefore(const std::u16string& text, int end) {
 }
 
 // The value that ends the output: a parenthesised group with the name of a call in front, a
-// number that is not the tail of a name, or (where names are allowed) a name. -1 when none.
-int operandStart(const TrackedText& out, bool allowName) {
+// number that is not the tail of a name, or a name. -1 when none.
+int operandStart(const TrackedText& out) {
   const std::u16string& text = out.text();
   const int end = out.size();
   if (end == 0) return -1;
@@ -66,7 +66,6 @@ int operandStart(const TrackedText& out, bool allowName) {
   }
   const int number = numberStartBefore(text, end);
   if (number < end && (number == 0 || !isNameChar(text[number - 1]))) return number;
-  if (!allowName) return -1;
   const int name = nameStartBefore(text, end);
   return name < end ? name : -1;
 }
@@ -111,7 +110,7 @@ std::u16string rewriteAngleNotation(std::u16string_view text, AngleMode angleMod
     const int order = markOrder(c);
     if (order >= 0) {
       // degrees°minutes'seconds": each part optional, in this order.
-      const int start = operandStart(out, true);
+      const int start = operandStart(out);
       ++i;
       if (start < 0) continue;  // a mark after no value says nothing
       std::u16string parts[3];
@@ -136,10 +135,10 @@ std::u16string rewriteAngleNotation(std::u16string_view text, AngleMode angleMod
       out.append(inMode(degrees, 0, angleMode));
       continue;
     }
-    // 2ʳ, (π/2)ʳ, 100ᵍ: a value in radians or gradians, bound like a factorial. The plain
-    // letters stay names, so that 2r is a product with the correlation coefficient.
+    // 2ʳ, πʳ, ansʳ, (π/2)ʳ, 100ᵍ: a value in radians or gradians, bound like a factorial. The
+    // plain letters stay names, so that 2r is a product with the correlation coefficient.
     if (c == kRadianMark || c == kGradianMark) {
-      const int start = operandStart(out, false);
+      const int start = operandStart(out);
       if (start >= 0) {
         const std::u16string value = out.text().substr(start);
         out.cutTo(start);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/compiler.h"
 #include "engine/constants.h"
-#include "engine/function_library.h"
 #include "state/text/normalize/normalize_steps.h"
 #include "state/text/text_scan.h"
 
@@ -25,15 +25,16 @@ constexpr std::u16string_view kTypedValues[] = {
     u"med", u"q3",     u"r",      u"r2",   u"e",    u"i",     u"pi",    u"rand",
 };
 
-// Functions are only calls: directly before "(" (or "⁻¹("). With the user's f and g and the
-// templates Σ and Π.
-constexpr std::u16string_view kTypedFunctions[] = {
-    u"sin",   u"cos",     u"tan",   u"sinh",  u"cosh",  u"tanh",  u"ln",      u"log",
-    u"sqrt",  u"nthroot", u"abs",   u"round", u"ipart", u"fpart", u"intf",    u"min",
-    u"max",   u"mod",     u"lcm",   u"gcd",   u"not",   u"btwos", u"randint", u"conj",
-    u"real",  u"imag",    u"angle", u"xpr",   u"ypr",   u"sum",   u"prod",    u"r2p_r",
-    u"r2p_t", u"p2r_x",   u"p2r_y", u"f",     u"g",     u"Σ",     u"Π",
-};
+// Functions are only calls: directly before "(" (or "⁻¹("). Every function of the engine, so
+// that asin( is the arc sine and not a·sin(, with the user's f and g and the templates Σ and Π.
+const std::vector<std::u16string_view>& functionNames() {
+  static const std::vector<std::u16string_view> names = [] {
+    std::vector<std::u16string_view> all = engineFunctionNames();
+    all.insert(all.end(), {u"f", u"g", u"Σ", u"Π"});
+    return all;
+  }();
+  return names;
+}
 
 // The infix words stand alone between blanks; they are never a part of a product.
 constexpr std::u16string_view kWords[] = {u"and", u"or", u"xor", u"xnor", u"nand"};
@@ -44,7 +45,7 @@ struct Piece {
 };
 
 // Splits one identifier into typed names, numbers (runs of digits) and constant tokens, trying
-// the longest piece first at each place, so that a typed name is never split itself (intf, ans)
+// the longest piece first at each place, so that a name is never split itself (intf, ans, asin)
 // and 2xsin( becomes 2, x, sin(. A function is only the last piece, before a call.
 class NameSplitter {
  public:
@@ -101,7 +102,7 @@ class NameSplitter {
       candidates.push_back({name.size(), function});
     };
     for (std::u16string_view name : kTypedValues) addName(name, false);
-    for (std::u16string_view name : kTypedFunctions) addName(name, true);
+    for (std::u16string_view name : functionNames()) addName(name, true);
     std::sort(candidates.begin(), candidates.end(),
               [](const Piece& a, const Piece& b) { return a.length > b.length; });
     return candidates;
@@ -113,13 +114,6 @@ class NameSplitter {
 
 bool isWord(std::u16string_view identifier) {
   return std::find(std::begin(kWords), std::end(kWords), identifier) != std::end(kWords);
-}
-
-// A call of a function the calculator knows under this name, typed or not (ncr, exp).
-bool namesAFunction(std::u16string_view identifier) {
-  return findBuiltin(identifier) ||
-         std::find(std::begin(kTypedFunctions), std::end(kTypedFunctions), identifier) !=
-             std::end(kTypedFunctions);
 }
 
 // Where the number that starts at `at` ends, read as the engine reads it (2.5, 2E5, 1e-3).
@@ -150,8 +144,7 @@ void appendIdentifier(std::u16string& out, std::u16string_view identifier,
   const bool beforeCall = rest.starts_with(u"(") || rest.starts_with(u"⁻¹(");
   const auto pieces = NameSplitter(identifier, beforeCall).split();
   const bool callsAFunction = pieces && pieces->back().function;
-  // ncr( stays the call it names rather than n*c*r*(.
-  if (!pieces || (beforeCall && !callsAFunction && namesAFunction(identifier))) {
+  if (!pieces) {
     out += identifier;
     return;
   }

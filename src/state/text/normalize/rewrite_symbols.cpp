@@ -67,7 +67,7 @@ std::u16string rewriteConversions(std::u16string_view text) {
   }
   for (const UnitConversion& conversion : kUnitConversions) {
     if (const auto value = valueBeforeKey(text, conversion.key)) {
-      return concat({u"(", *value, u")*", conversion.factor});
+      return concat({u"(", *value, u")", conversion.operation});
     }
   }
   return std::u16string(text);

@@ -52,8 +52,8 @@ constexpr auto kPowerEnergy = std::to_array<std::u16string_view>({
     u"kWh►J",
     u"J►cal",
     u"cal►J",
-    u"hp►kWh",
-    u"kWh►hp",
+    u"hp►kW",
+    u"kW►hp",
 });
 
 }  // namespace

@@ -44,6 +44,7 @@ void appendConversion(CalculatorState& state, std::u16string_view label) {
   state.view = CalcView::main;
 }
 
+// The items show no numbers, so no digit picks one.
 void moveOrApply(CalculatorState& state, std::u16string_view key,
                  std::span<const std::u16string_view> items) {
   const int rows = static_cast<int>(items.size()) / 2;
@@ -63,13 +64,6 @@ void moveOrApply(CalculatorState& state, std::u16string_view key,
     if (column == 0) ++state.convert.index;
   } else if (key == u"enter") {
     appendConversion(state, items[state.convert.index]);
-  } else if (key.size() == 1 && key[0] >= u'1' && key[0] <= u'0' + kConvertRowsInView) {
-    const int picked =
-        convertTopRow(state.convert.index, static_cast<int>(items.size())) + (key[0] - u'1');
-    if (picked < rows) {
-      state.convert.index = picked * 2;
-      appendConversion(state, items[state.convert.index]);
-    }
   }
 }
 

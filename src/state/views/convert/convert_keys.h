@@ -7,9 +7,10 @@
 namespace numeryx {
 
 // The conversion sub-menus: two columns of conversions; enter appends the highlighted one to
-// the line (ans when it is blank) for the next enter to calculate.
+// the line (ans when it is blank) for the next enter to calculate. The items show no numbers,
+// and digits pick none of them.
 
-// Rows shown at a time; the digits 1 to 4 pick the left item of a row in view.
+// Rows shown at a time.
 inline constexpr int kConvertRowsInView = 4;
 
 // The first row in view: the one above the highlight, kept within the rows there are.

@@ -210,6 +210,35 @@ TEST(DataEditorKeys, ParsesDecimalsWithTheExponentMark) {
   }
 }
 
+// A pasted column reads numbers as spreadsheets and text files write them; a word that is none
+// stops the paste with the editor's message, keeping what came before.
+TEST(DataEditorKeys, PasteReadsSpreadsheetNumbers) {
+  struct Case {
+    std::u16string_view text;
+    std::vector<double> stored;
+    bool fails;
+  };
+  const Case cases[] = {
+      {u"1e-8\n2.5E3\n-3e2", {1e-8, 2500, -300}, false},
+      {u"+2;+0.5;1e+3;1E+3", {2, 0.5, 1000, 1000}, false},
+      {u"3,25\t+1,5", {3.25, 1.5}, false},
+      {u"1 +-1 2", {1}, true},
+      {u"1 1e+-8", {1}, true},
+      {u"1 ++1", {1}, true},
+      {u"1 e5", {1}, true},
+      {u"1 + 2", {1}, true},
+      {u"1 1e", {1}, true},
+      {u"1 1,234.5", {1}, true},
+  };
+  for (const Case& c : cases) {
+    CalculatorController controller;
+    controller.press(u"data");
+    controller.pasteData(c.text);
+    EXPECT_EQ(controller.state().dataLists[0], c.stored) << toUtf8(c.text);
+    EXPECT_EQ(controller.state().errorMessage.has_value(), c.fails) << toUtf8(c.text);
+  }
+}
+
 // EE and (−) after it type a power of ten, as on the main line: 1 EE 120 is 10^120, never 1120.
 TEST(DataEditorKeys, TheExponentKeyTypesTheExponentMark) {
   const struct {
