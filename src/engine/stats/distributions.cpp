@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/calc_error.h"
+#include "engine/stats/distribution_messages.h"
 
 // Accuracy: every value is computed in x87 long double (64-bit significand) and rounded to double
 // once (only the small correction series of the expansions below run in double), so the results
@@ -36,11 +37,7 @@ static_assert(std::numeric_limits<long double>::digits >= 64,
 
 using Wide = long double;
 
-constexpr char16_t kSigmaMessage[] = u"sigma > 0 erforderlich";
-constexpr char16_t kInvNormMessage[] = u"invNorm: p in (0,1)";
-constexpr char16_t kTrialsMessage[] = u"n >= 0 erforderlich";
-constexpr char16_t kProbabilityMessage[] = u"p in [0,1] erforderlich";
-constexpr char16_t kMeanMessage[] = u"mu >= 0 erforderlich";
+namespace messages = distribution_messages;
 
 constexpr Wide kPi = 3.14159265358979323846264338327950288L;
 constexpr Wide kInvSqrt2 = 0.707106781186547524400844362104849039L;
@@ -64,7 +61,9 @@ using Quiet = policies::policy<policies::domain_error<policies::ignore_error>,
                                policies::rounding_error<policies::ignore_error>,
                                policies::indeterminate_result_error<policies::ignore_error>>;
 
-[[noreturn]] void fail(const char16_t* message) { throw StatComputeError(message); }
+[[noreturn]] void fail(std::u16string_view message) {
+  throw StatComputeError(std::u16string(message));
+}
 
 double notANumber() { return std::numeric_limits<double>::quiet_NaN(); }
 
@@ -104,7 +103,7 @@ Wide upperSideMass(Wide a, Wide b, Wide width) {
 }
 
 void checkSigma(double sigma) {
-  if (sigma <= 0) fail(kSigmaMessage);
+  if (sigma <= 0) fail(messages::kSigma);
 }
 
 // ---- Saddle-point probabilities (large shapes) --------------------------------------------------
@@ -214,10 +213,11 @@ Series saddleDensity(const Series& square) {
   return psi;
 }
 
-// F(eta) as above; `exponent` is r eta^2 / 2 and `sign` the sign of eta.
-Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent) {
+// F(eta) as above, or 1 - F(eta) for the upper tail; `exponent` is r eta^2 / 2 and `sign` the
+// sign of eta.
+Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent, bool upper) {
   const Wide root = std::sqrt(exponent);
-  const Wide mainTerm = 0.5L * erfcWide(-sign * root);
+  const Wide mainTerm = 0.5L * erfcWide((upper ? sign : -sign) * root);
   if (exponent > kNegligibleExponent) return mainTerm;  // 0 or 1 to double precision
   const double eta = static_cast<double>(sign * std::sqrt(2 * exponent / r));
   const double inverseR = static_cast<double>(1 / r);
@@ -234,13 +234,14 @@ Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent) {
     length -= 2;
     scale *= inverseR;
   }
-  return mainTerm -
-         std::exp(-exponent) / std::sqrt(2 * kPi * r) * Wide(numerator) / Wide(denominator);
+  const Wide correction =
+      std::exp(-exponent) / std::sqrt(2 * kPi * r) * Wide(numerator) / Wide(denominator);
+  return upper ? mainTerm + correction : mainTerm - correction;
 }
 
-// P(X <= k) for X ~ B(n, p) with k + 1, n - k >= kLargeShape and 0 < p < 1, as
-// I_{1-p}(alpha, beta) with alpha = n - k, beta = k + 1 (DLMF 8.17.5).
-Wide temmeBinomialCdf(Wide n, Wide k, double p) {
+// P(X <= k), or P(X > k) for the upper tail, for X ~ B(n, p) with k + 1, n - k >= kLargeShape and
+// 0 < p < 1, as I_{1-p}(alpha, beta) with alpha = n - k, beta = k + 1 (DLMF 8.17.5).
+Wide temmeBinomialTail(Wide n, Wide k, double p, bool upper) {
   const Wide alpha = n - k;
   const Wide beta = k + 1;
   const Wide r = n + 1;
@@ -264,12 +265,13 @@ Wide temmeBinomialCdf(Wide n, Wide k, double p) {
     square[j] = 2 * larger / m * (betaLarger ? alternating + power : alternating * power + 1);
   }
   const Wide rEffective = r * ratio;
-  return uniformExpansion(saddleDensity(square), rEffective, sign, exponent);
+  return uniformExpansion(saddleDensity(square), rEffective, sign, exponent, upper);
 }
 
-// P(X <= k) = Q(k + 1, mu) for X ~ Poisson(mu) with k + 1 >= kLargeShape, mu > 0 finite. With
-// s = 1 - t / (k + 1): xi^2 / 2 = -s - ln(1 - s), phi_m = 1 / m.
-Wide temmePoissonCdf(Wide k, double mu) {
+// P(X <= k) = Q(k + 1, mu), or P(X > k) for the upper tail, for X ~ Poisson(mu) with
+// k + 1 >= kLargeShape, mu > 0 finite. With s = 1 - t / (k + 1): xi^2 / 2 = -s - ln(1 - s),
+// phi_m = 1 / m.
+Wide temmePoissonTail(Wide k, double mu, bool upper) {
   static const Series psi = [] {
     Series square{};
     for (int j = 0; j < kSeriesLength; ++j) square[j] = 2.0 / (j + 2);
@@ -278,7 +280,40 @@ Wide temmePoissonCdf(Wide k, double mu) {
   const Wide a = k + 1;
   const Wide offset = a - mu;
   const int sign = offset > 0 ? 1 : (offset < 0 ? -1 : 0);
-  return uniformExpansion(psi, a, sign, deviance(a, offset));
+  return uniformExpansion(psi, a, sign, deviance(a, offset), upper);
+}
+
+// ---- Tails and ranges ---------------------------------------------------------------------------
+
+// P(X <= k), or P(X > k) for the upper tail, for X ~ B(n, p) with 0 <= k < n and 0 < p < 1.
+Wide binomialTail(Wide n, Wide k, double p, bool upper) {
+  if (std::min(k + 1, n - k) >= kLargeShape) return temmeBinomialTail(n, k, p, upper);
+  return upper ? boost::math::ibeta(k + 1, n - k, Wide(p), Quiet())
+               : boost::math::ibetac(k + 1, n - k, Wide(p), Quiet());
+}
+
+// P(X <= k), or P(X > k) for the upper tail, for X ~ Poisson(mu) with k >= 0 and 0 < mu < inf.
+Wide poissonTail(Wide k, double mu, bool upper) {
+  if (k + 1 >= kLargeShape) return temmePoissonTail(k, mu, upper);
+  return upper ? boost::math::gamma_p(k + 1, Wide(mu), Quiet())
+               : boost::math::gamma_q(k + 1, Wide(mu), Quiet());
+}
+
+void checkBounds(double a, double b) {
+  if (std::trunc(a) != a || std::trunc(b) != b) fail(messages::kWholeBounds);
+  if (a > b) fail(messages::kOrderedBounds);
+}
+
+// P(low <= X <= high) for whole bounds with 0 <= low <= high <= last (the last value of the
+// support, infinite for Poisson), from the two tails of one side: the side whose subtracted tail
+// stays below one half, so that the difference keeps its digits (in long double, rounded once).
+template <typename Tail>
+double rangeMass(Wide low, Wide high, Wide last, Tail tail) {
+  if (low == 0) return high >= last ? 1.0 : static_cast<double>(tail(high, false));
+  if (high >= last) return static_cast<double>(tail(low - 1, true));
+  const Wide below = tail(low - 1, false);
+  if (below <= 0.5L) return static_cast<double>(tail(high, false) - below);
+  return static_cast<double>(tail(low - 1, true) - tail(high, true));
 }
 
 }  // namespace
@@ -314,7 +349,7 @@ double normalCdf(double lower, double upper, double mu, double sigma) {
 }
 
 double standardInvNorm(double p) {
-  if (p <= 0 || p >= 1) fail(kInvNormMessage);
+  if (p <= 0 || p >= 1) fail(messages::kInvNorm);
   if (std::isnan(p)) return p;
   // 2p is exact, and Boost inverts erfc above 1 through 2 - 2p, also exact.
   const Wide z = -kSqrt2 * boost::math::erfc_inv(2 * Wide(p), Quiet());
@@ -324,8 +359,8 @@ double standardInvNorm(double p) {
 // ---- Binomial distribution ---------------------------------------------------------------------
 
 double binomPdf(std::int64_t n, std::int64_t k, double p) {
-  if (n < 0) fail(kTrialsMessage);
-  if (p < 0 || p > 1) fail(kProbabilityMessage);
+  if (n < 0) fail(messages::kTrials);
+  if (p < 0 || p > 1) fail(messages::kProbability);
   if (k < 0 || k > n) return 0;
   if (p == 0) return k == 0 ? 1 : 0;
   if (p == 1) return k == n ? 1 : 0;
@@ -343,23 +378,34 @@ double binomPdf(std::int64_t n, std::int64_t k, double p) {
 double binomCdf(std::int64_t n, std::int64_t k, double p) {
   if (k < 0) return 0;
   if (k >= n) return 1;
-  if (p < 0 || p > 1) fail(kProbabilityMessage);  // n > k >= 0: only p can be wrong
+  if (p < 0 || p > 1) fail(messages::kProbability);  // n > k >= 0: only p can be wrong
   if (std::isnan(p)) return p;
   if (p == 0) return 1;
   if (p == 1) return 0;
   const Wide trials = Wide(n);
   const Wide successes = Wide(k);
-  if (std::min(successes + 1, trials - successes) >= kLargeShape) {
-    return static_cast<double>(temmeBinomialCdf(trials, successes, p));
-  }
-  return static_cast<double>(
-      boost::math::ibetac(successes + 1, trials - successes, Wide(p), Quiet()));
+  return static_cast<double>(binomialTail(trials, successes, p, false));
+}
+
+double binomRange(std::int64_t n, double a, double b, double p) {
+  if (n < 0) fail(messages::kTrials);
+  if (p < 0 || p > 1) fail(messages::kProbability);
+  checkBounds(a, b);
+  if (std::isnan(p)) return p;
+  const Wide trials = Wide(n);
+  const Wide low = std::max<Wide>(a, 0);
+  const Wide high = std::min<Wide>(b, trials);
+  if (low > high) return 0;
+  if (p == 0) return low == 0 ? 1 : 0;
+  if (p == 1) return high == trials ? 1 : 0;
+  return rangeMass(low, high, trials,
+                   [&](Wide k, bool upper) { return binomialTail(trials, k, p, upper); });
 }
 
 // ---- Poisson distribution ----------------------------------------------------------------------
 
 double poissonPdf(std::int64_t k, double mu) {
-  if (mu < 0) fail(kMeanMessage);
+  if (mu < 0) fail(messages::kMean);
   if (k < 0) return 0;
   if (mu == 0) return k == 0 ? 1 : 0;
   if (std::isnan(mu)) return mu;
@@ -370,12 +416,26 @@ double poissonPdf(std::int64_t k, double mu) {
 
 double poissonCdf(std::int64_t k, double mu) {
   if (k < 0) return 0;
-  if (mu < 0) fail(kMeanMessage);
+  if (mu < 0) fail(messages::kMean);
   if (std::isnan(mu)) return mu;
   if (mu == 0) return 1;
   if (std::isinf(mu)) return 0;
-  if (Wide(k) + 1 >= kLargeShape) return static_cast<double>(temmePoissonCdf(Wide(k), mu));
-  return static_cast<double>(boost::math::gamma_q(Wide(k) + 1, Wide(mu), Quiet()));
+  return static_cast<double>(poissonTail(Wide(k), mu, false));
+}
+
+double poissonRange(double mu, double a, double b) {
+  if (mu < 0) fail(messages::kMean);
+  checkBounds(a, b);
+  if (std::isnan(mu)) return mu;
+  const Wide low = std::max<Wide>(a, 0);
+  const Wide high = b;
+  if (low > high) return 0;
+  if (mu == 0) return low == 0 ? 1 : 0;
+  if (std::isinf(mu)) return 0;
+  // Beyond the int64 range the lower tail is 1 for every mean a double holds short of it.
+  constexpr Wide kUnbounded = 0x1p63L;
+  return rangeMass(low, high, kUnbounded,
+                   [&](Wide k, bool upper) { return poissonTail(k, mu, upper); });
 }
 
 }  // namespace numeryx
