@@ -261,7 +261,8 @@ TEST(MenuActions, PrimeFactors) {
 
 TEST(MenuActions, EveryItemOfEveryMenuHasItsRule) {
   for (MenuId id : {MenuId::math, MenuId::constants, MenuId::complex, MenuId::random, MenuId::baseN,
-                    MenuId::convert, MenuId::recall, MenuId::clearVar, MenuId::statReg}) {
+                    MenuId::convert, MenuId::recall, MenuId::clearVar, MenuId::statReg,
+                    MenuId::table, MenuId::distrFunctions}) {
     for (const MenuPage& page : menuPages(id)) {
       EXPECT_FALSE(page.items.empty()) << toUtf8(page.title);
       for (const MenuItem& item : page.items) {
