@@ -30,9 +30,10 @@ constexpr Wide kMostSummedTerms = 4e6L;
 class ModeWalk {
  public:
   ModeWalk(Wide n, double p)
-      : n_(n), odds_(Wide(p) / (1 - Wide(p))), mode_(std::min(std::floor((n + 1) * p), n)) {
-    modeMass_ = binomPdf(static_cast<std::int64_t>(n), static_cast<std::int64_t>(mode_), p);
-  }
+      : n_(n),
+        odds_(Wide(p) / (1 - Wide(p))),
+        mode_(std::min(std::floor((n + 1) * p), n)),
+        modeMass_(binomPdf(static_cast<std::int64_t>(n), static_cast<std::int64_t>(mode_), p)) {}
 
   Wide trials() const { return n_; }
   Wide modeMass() const { return modeMass_; }
@@ -58,7 +59,7 @@ class ModeWalk {
   Wide n_;
   Wide odds_;
   Wide mode_;
-  Wide modeMass_ = 0;
+  Wide modeMass_;
 };
 
 double lowerQuantileBySum(const ModeWalk& walk, double alpha) {
