@@ -32,6 +32,28 @@ void binomCdfQuintillion(benchmark::State& state) {
 }
 BENCHMARK(binomCdfQuintillion)->Unit(benchmark::kMicrosecond);
 
+void binomRangeBillion(benchmark::State& state) {
+  measure(state, [] { return numeryx::binomRange(kBillion, 499'990'000, 500'020'000, 0.5); });
+}
+BENCHMARK(binomRangeBillion)->Unit(benchmark::kMicrosecond);
+
+// The quantile sums the probabilities around the mode: about 80 standard deviations of terms.
+void invBinomMillion(benchmark::State& state) {
+  measure(state, [] { return numeryx::invBinom(0.95, 1'000'000, 0.5); });
+}
+BENCHMARK(invBinomMillion)->Unit(benchmark::kMicrosecond);
+
+void invBinomMillionUpperTail(benchmark::State& state) {
+  measure(state, [] { return numeryx::invBinom(1 - 1e-12, 1'000'000, 0.3); });
+}
+BENCHMARK(invBinomMillionUpperTail)->Unit(benchmark::kMicrosecond);
+
+// Beyond the sums' reach the quantile searches the distribution function.
+void invBinomBillion(benchmark::State& state) {
+  measure(state, [] { return numeryx::invBinom(0.95, kBillion, 0.5); });
+}
+BENCHMARK(invBinomBillion)->Unit(benchmark::kMicrosecond);
+
 void binomCdfSmall(benchmark::State& state) {
   measure(state, [] { return numeryx::binomCdf(20, 7, 0.3); });
 }

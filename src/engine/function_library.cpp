@@ -240,8 +240,10 @@ constexpr Builtin kBuiltins[] = {
        if (x[0] <= -1 || x[0] >= 1) failDomain();
        return std::atanh(x[0]);
      }},
-    {u"binomcdf", 3,
+    {u"binomcdf", kOwnCount,
      [](Args x, const CallContext&) {
+       requireCount(x, 3, 4, MessageId::expectsArguments, u"binomcdf", u"3 oder 4");
+       if (x.size() == 4) return binomRange(roundToInt64(x[0]), x[2], x[3], x[1]);
        return binomCdf(roundToInt64(x[0]), roundToInt64(x[2]), x[1]);
      }},
     {u"binompdf", 3,
@@ -262,6 +264,8 @@ constexpr Builtin kBuiltins[] = {
        return static_cast<double>(greatestCommonDivisor(a, roundedMagnitude(x[1])));
      }},
     {u"intf", 1, [](Args x, const CallContext&) { return std::floor(x[0]); }},
+    {u"invbinom", 3,
+     [](Args x, const CallContext&) { return invBinom(x[0], roundToInt64(x[1]), x[2]); }},
     {u"invnorm", kOwnCount,
      [](Args x, const CallContext&) {
        requireCount(x, 1, 3, MessageId::expectsArguments, u"invnorm", u"1..3");
@@ -298,8 +302,12 @@ constexpr Builtin kBuiltins[] = {
     {u"nthroot", 2, [](Args x, const CallContext&) { return nthRoot(x[0], x[1]); }},
     {u"p2r_x", 2, [](Args x, const CallContext& c) { return x[0] * cosInMode(x[1], c.angleMode); }},
     {u"p2r_y", 2, [](Args x, const CallContext& c) { return x[0] * sinInMode(x[1], c.angleMode); }},
-    {u"poissoncdf", 2,
-     [](Args x, const CallContext&) { return poissonCdf(roundToInt64(x[1]), x[0]); }},
+    {u"poissoncdf", kOwnCount,
+     [](Args x, const CallContext&) {
+       requireCount(x, 2, 3, MessageId::expectsArguments, u"poissoncdf", u"2 oder 3");
+       if (x.size() == 3) return poissonRange(x[0], x[1], x[2]);
+       return poissonCdf(roundToInt64(x[1]), x[0]);
+     }},
     {u"poissonpdf", 2,
      [](Args x, const CallContext&) { return poissonPdf(roundToInt64(x[1]), x[0]); }},
     {u"r2p_r", 2, [](Args x, const CallContext&) { return std::hypot(x[0], x[1]); }},

@@ -281,15 +281,15 @@ TEST(FunctionLibraryTest, ReportsFailuresWithTheCalculatorsMessages) {
 
 TEST(FunctionLibraryTest, EveryFixedCountFunctionNamesItselfAndItsCount) {
   const std::pair<std::u16string_view, int> arities[] = {
-      {u"sin", 1},        {u"cos", 1},        {u"tan", 1},   {u"asin", 1},     {u"acos", 1},
-      {u"atan", 1},       {u"sinh", 1},       {u"cosh", 1},  {u"tanh", 1},     {u"asinh", 1},
-      {u"acosh", 1},      {u"atanh", 1},      {u"ln", 1},    {u"exp", 1},      {u"sqrt", 1},
-      {u"nthroot", 2},    {u"abs", 1},        {u"fact", 1},  {u"ncr", 2},      {u"npr", 2},
-      {u"randint", 2},    {u"round", 2},      {u"ipart", 1}, {u"fpart", 1},    {u"intf", 1},
-      {u"min", 2},        {u"max", 2},        {u"mod", 2},   {u"gcd", 2},      {u"lcm", 2},
-      {u"dms", 1},        {u"xpr", 1},        {u"ypr", 1},   {u"binompdf", 3}, {u"binomcdf", 3},
-      {u"poissonpdf", 2}, {u"poissoncdf", 2}, {u"not", 1},   {u"bnot", 1},     {u"btwos", 1},
-      {u"r2p_r", 2},      {u"r2p_t", 2},      {u"p2r_x", 2}, {u"p2r_y", 2},
+      {u"sin", 1},        {u"cos", 1},   {u"tan", 1},   {u"asin", 1},     {u"acos", 1},
+      {u"atan", 1},       {u"sinh", 1},  {u"cosh", 1},  {u"tanh", 1},     {u"asinh", 1},
+      {u"acosh", 1},      {u"atanh", 1}, {u"ln", 1},    {u"exp", 1},      {u"sqrt", 1},
+      {u"nthroot", 2},    {u"abs", 1},   {u"fact", 1},  {u"ncr", 2},      {u"npr", 2},
+      {u"randint", 2},    {u"round", 2}, {u"ipart", 1}, {u"fpart", 1},    {u"intf", 1},
+      {u"min", 2},        {u"max", 2},   {u"mod", 2},   {u"gcd", 2},      {u"lcm", 2},
+      {u"dms", 1},        {u"xpr", 1},   {u"ypr", 1},   {u"binompdf", 3}, {u"invbinom", 3},
+      {u"poissonpdf", 2}, {u"not", 1},   {u"bnot", 1},  {u"btwos", 1},    {u"r2p_r", 2},
+      {u"r2p_t", 2},      {u"p2r_x", 2}, {u"p2r_y", 2},
   };
   for (const auto& [name, arity] : arities) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(name)));

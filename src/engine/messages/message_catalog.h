@@ -126,6 +126,12 @@ constexpr std::u16string_view messageTemplate(MessageId id) {
       return u"p in [0,1] erforderlich";
     case MessageId::meanNegative:
       return u"mu >= 0 erforderlich";
+    case MessageId::boundsNotWhole:
+      return u"a, b ganzzahlig erforderlich";
+    case MessageId::boundsReversed:
+      return u"a <= b erforderlich";
+    case MessageId::invBinomArea:
+      return u"invBinom: alpha in [0,1]";
     case MessageId::complexResultInRealMode:
       return u"komplex \u2013 Modus auf a+bi setzen";
     case MessageId::failedResult:

@@ -71,6 +71,9 @@ enum class MessageId : std::uint8_t {
   trialsNegative,
   probabilityOutOfRange,
   meanNegative,
+  boundsNotWhole,
+  boundsReversed,
+  invBinomArea,
   // Results and the views' own checks
   complexResultInRealMode,
   failedResult,

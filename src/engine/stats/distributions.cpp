@@ -208,10 +208,11 @@ Series saddleDensity(const Series& square) {
   return psi;
 }
 
-// F(eta) as above; `exponent` is r eta^2 / 2 and `sign` the sign of eta.
-Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent) {
+// F(eta) as above, or 1 - F(eta) for the upper tail; `exponent` is r eta^2 / 2 and `sign` the
+// sign of eta.
+Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent, bool upper) {
   const Wide root = std::sqrt(exponent);
-  const Wide mainTerm = 0.5L * erfcWide(-sign * root);
+  const Wide mainTerm = 0.5L * erfcWide((upper ? sign : -sign) * root);
   if (exponent > kNegligibleExponent) return mainTerm;  // 0 or 1 to double precision
   const double eta = static_cast<double>(sign * std::sqrt(2 * exponent / r));
   const double inverseR = static_cast<double>(1 / r);
@@ -228,13 +229,14 @@ Wide uniformExpansion(Series f, Wide r, int sign, Wide exponent) {
     length -= 2;
     scale *= inverseR;
   }
-  return mainTerm -
-         std::exp(-exponent) / std::sqrt(2 * kPi * r) * Wide(numerator) / Wide(denominator);
+  const Wide correction =
+      std::exp(-exponent) / std::sqrt(2 * kPi * r) * Wide(numerator) / Wide(denominator);
+  return upper ? mainTerm + correction : mainTerm - correction;
 }
 
-// P(X <= k) for X ~ B(n, p) with k + 1, n - k >= kLargeShape and 0 < p < 1, as
-// I_{1-p}(alpha, beta) with alpha = n - k, beta = k + 1 (DLMF 8.17.5).
-Wide temmeBinomialCdf(Wide n, Wide k, double p) {
+// P(X <= k), or P(X > k) for the upper tail, for X ~ B(n, p) with k + 1, n - k >= kLargeShape and
+// 0 < p < 1, as I_{1-p}(alpha, beta) with alpha = n - k, beta = k + 1 (DLMF 8.17.5).
+Wide temmeBinomialTail(Wide n, Wide k, double p, bool upper) {
   const Wide alpha = n - k;
   const Wide beta = k + 1;
   const Wide r = n + 1;
@@ -258,12 +260,13 @@ Wide temmeBinomialCdf(Wide n, Wide k, double p) {
     square[j] = 2 * larger / m * (betaLarger ? alternating + power : alternating * power + 1);
   }
   const Wide rEffective = r * ratio;
-  return uniformExpansion(saddleDensity(square), rEffective, sign, exponent);
+  return uniformExpansion(saddleDensity(square), rEffective, sign, exponent, upper);
 }
 
-// P(X <= k) = Q(k + 1, mu) for X ~ Poisson(mu) with k + 1 >= kLargeShape, mu > 0 finite. With
-// s = 1 - t / (k + 1): xi^2 / 2 = -s - ln(1 - s), phi_m = 1 / m.
-Wide temmePoissonCdf(Wide k, double mu) {
+// P(X <= k) = Q(k + 1, mu), or P(X > k) for the upper tail, for X ~ Poisson(mu) with
+// k + 1 >= kLargeShape, mu > 0 finite. With s = 1 - t / (k + 1): xi^2 / 2 = -s - ln(1 - s),
+// phi_m = 1 / m.
+Wide temmePoissonTail(Wide k, double mu, bool upper) {
   static const Series psi = [] {
     Series square{};
     for (int j = 0; j < kSeriesLength; ++j) square[j] = 2.0 / (j + 2);
@@ -272,7 +275,40 @@ Wide temmePoissonCdf(Wide k, double mu) {
   const Wide a = k + 1;
   const Wide offset = a - mu;
   const int sign = offset > 0 ? 1 : (offset < 0 ? -1 : 0);
-  return uniformExpansion(psi, a, sign, deviance(a, offset));
+  return uniformExpansion(psi, a, sign, deviance(a, offset), upper);
+}
+
+// ---- Tails and ranges ---------------------------------------------------------------------------
+
+// P(X <= k), or P(X > k) for the upper tail, for X ~ B(n, p) with 0 <= k < n and 0 < p < 1.
+Wide binomialTail(Wide n, Wide k, double p, bool upper) {
+  if (std::min(k + 1, n - k) >= kLargeShape) return temmeBinomialTail(n, k, p, upper);
+  return upper ? boost::math::ibeta(k + 1, n - k, Wide(p), Quiet())
+               : boost::math::ibetac(k + 1, n - k, Wide(p), Quiet());
+}
+
+// P(X <= k), or P(X > k) for the upper tail, for X ~ Poisson(mu) with k >= 0 and 0 < mu < inf.
+Wide poissonTail(Wide k, double mu, bool upper) {
+  if (k + 1 >= kLargeShape) return temmePoissonTail(k, mu, upper);
+  return upper ? boost::math::gamma_p(k + 1, Wide(mu), Quiet())
+               : boost::math::gamma_q(k + 1, Wide(mu), Quiet());
+}
+
+void checkBounds(double a, double b) {
+  if (std::trunc(a) != a || std::trunc(b) != b) fail(MessageId::boundsNotWhole);
+  if (a > b) fail(MessageId::boundsReversed);
+}
+
+// P(low <= X <= high) for whole bounds with 0 <= low <= high <= last (the last value of the
+// support, infinite for Poisson), from the two tails of one side: the side whose subtracted tail
+// stays below one half, so that the difference keeps its digits (in long double, rounded once).
+template <typename Tail>
+double rangeMass(Wide low, Wide high, Wide last, Tail tail) {
+  if (low == 0) return high >= last ? 1.0 : static_cast<double>(tail(high, false));
+  if (high >= last) return static_cast<double>(tail(low - 1, true));
+  const Wide below = tail(low - 1, false);
+  if (below <= 0.5L) return static_cast<double>(tail(high, false) - below);
+  return static_cast<double>(tail(low - 1, true) - tail(high, true));
 }
 
 }  // namespace
@@ -343,11 +379,22 @@ double binomCdf(std::int64_t n, std::int64_t k, double p) {
   if (p == 1) return 0;
   const Wide trials = Wide(n);
   const Wide successes = Wide(k);
-  if (std::min(successes + 1, trials - successes) >= kLargeShape) {
-    return static_cast<double>(temmeBinomialCdf(trials, successes, p));
-  }
-  return static_cast<double>(
-      boost::math::ibetac(successes + 1, trials - successes, Wide(p), Quiet()));
+  return static_cast<double>(binomialTail(trials, successes, p, false));
+}
+
+double binomRange(std::int64_t n, double a, double b, double p) {
+  if (n < 0) fail(MessageId::trialsNegative);
+  if (p < 0 || p > 1) fail(MessageId::probabilityOutOfRange);
+  checkBounds(a, b);
+  if (std::isnan(p)) return p;
+  const Wide trials = Wide(n);
+  const Wide low = std::max<Wide>(a, 0);
+  const Wide high = std::min<Wide>(b, trials);
+  if (low > high) return 0;
+  if (p == 0) return low == 0 ? 1 : 0;
+  if (p == 1) return high == trials ? 1 : 0;
+  return rangeMass(low, high, trials,
+                   [&](Wide k, bool upper) { return binomialTail(trials, k, p, upper); });
 }
 
 // ---- Poisson distribution ----------------------------------------------------------------------
@@ -368,8 +415,22 @@ double poissonCdf(std::int64_t k, double mu) {
   if (std::isnan(mu)) return mu;
   if (mu == 0) return 1;
   if (std::isinf(mu)) return 0;
-  if (Wide(k) + 1 >= kLargeShape) return static_cast<double>(temmePoissonCdf(Wide(k), mu));
-  return static_cast<double>(boost::math::gamma_q(Wide(k) + 1, Wide(mu), Quiet()));
+  return static_cast<double>(poissonTail(Wide(k), mu, false));
+}
+
+double poissonRange(double mu, double a, double b) {
+  if (mu < 0) fail(MessageId::meanNegative);
+  checkBounds(a, b);
+  if (std::isnan(mu)) return mu;
+  const Wide low = std::max<Wide>(a, 0);
+  const Wide high = b;
+  if (low > high) return 0;
+  if (mu == 0) return low == 0 ? 1 : 0;
+  if (std::isinf(mu)) return 0;
+  // Beyond the int64 range the lower tail is 1 for every mean a double holds short of it.
+  constexpr Wide kUnbounded = 0x1p63L;
+  return rangeMass(low, high, kUnbounded,
+                   [&](Wide k, bool upper) { return poissonTail(k, mu, upper); });
 }
 
 }  // namespace numeryx

@@ -28,10 +28,18 @@ double standardInvNorm(double p);
 double binomPdf(std::int64_t n, std::int64_t k, double p);
 // P(X <= k): 0 for k < 0 and 1 for k >= n before any check, otherwise the checks of binomPdf.
 double binomCdf(std::int64_t n, std::int64_t k, double p);
+// P(a <= X <= b): the checks of binomPdf, then "a, b ganzzahlig erforderlich" unless both bounds
+// are whole, then "a <= b erforderlich" when a > b. Bounds outside 0..n are cut to it.
+double binomRange(std::int64_t n, double a, double b, double p);
+// The smallest k in 0..n with P(X <= k) >= alpha (0 for alpha = 0, n for alpha = 1 when p > 0):
+// the checks of binomPdf, then "invBinom: alpha in [0,1]" unless 0 <= alpha <= 1.
+double invBinom(double alpha, std::int64_t n, double p);
 
 // P(X = k) for X ~ Poisson(mu): throws "mu >= 0 erforderlich" when mu < 0; 0 for k < 0.
 double poissonPdf(std::int64_t k, double mu);
 // P(X <= k): 0 for k < 0 without a check of mu, otherwise the check of poissonPdf.
 double poissonCdf(std::int64_t k, double mu);
+// P(a <= X <= b): the check of poissonPdf, then the checks of the bounds of binomRange.
+double poissonRange(double mu, double a, double b);
 
 }  // namespace numeryx

@@ -9,10 +9,13 @@ constexpr char16_t kConstantMark = u'\u200D';
 
 // Functions are units together with their "(" (and a "⁻¹" in front of it).
 constexpr std::u16string_view kFunctions[] = {
-    u"sin",  u"cos",   u"tan",   u"sinh", u"cosh",    u"tanh",  u"ln",      u"log",   u"logBASE",
-    u"abs",  u"frac",  u"mfrac", u"sqrt", u"nthroot", u"round", u"ipart",   u"fpart", u"intf",
-    u"min",  u"max",   u"mod",   u"lcm",  u"gcd",     u"not",   u"randint", u"conj",  u"real",
-    u"imag", u"angle", u"sum",   u"prod", u"√",       u"ⁿ√",    u"Σ",       u"Π"};
+    u"sin", u"cos", u"tan", u"sinh", u"cosh", u"tanh", u"ln", u"log", u"logBASE", u"abs", u"frac",
+    u"mfrac", u"sqrt", u"nthroot", u"round", u"ipart", u"fpart", u"intf", u"min", u"max", u"mod",
+    u"lcm", u"gcd", u"not", u"randint", u"conj", u"real", u"imag", u"angle", u"sum", u"prod", u"√",
+    u"ⁿ√", u"Σ", u"Π",
+    // The distribution functions' page writes these.
+    u"normalpdf", u"normalcdf", u"invNorm", u"binompdf", u"binomcdf", u"poissonpdf", u"poissoncdf",
+    u"invBinom"};
 constexpr std::u16string_view kWords[] = {u"ans", u"nCr", u"nPr", u"rand"};
 
 bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }

@@ -21,6 +21,7 @@ constexpr auto kDistrItems = std::to_array<DistrItem>({
     {u"binomcdf", u"binomcdf", u"Binomialcdf"},
     {u"poissonpdf", u"poissonpdf", u"Poissonpdf"},
     {u"poissoncdf", u"poissoncdf", u"Poissoncdf"},
+    {u"invbinom", u"invbinom", u"invBinomial"},
 });
 
 constexpr auto kBinomialModes = std::to_array<std::u16string_view>({u"SINGLE", u"LIST", u"ALL"});
@@ -38,7 +39,13 @@ DistrField list(std::u16string_view label, std::u16string_view value) {
   return {std::u16string(label), std::u16string(value), DistrFieldType::list};
 }
 
-std::vector<DistrField> binomialFields(std::u16string_view mode) {
+// A cumulative form in SINGLE mode asks for P(LOWERbnd <= X <= x); the bound comes before x, as
+// the call takes it.
+bool hasLowerBound(std::u16string_view kind, std::u16string_view mode) {
+  return (kind == u"binomcdf" || kind == u"poissoncdf") && mode == u"SINGLE";
+}
+
+std::vector<DistrField> binomialFields(std::u16string_view kind, std::u16string_view mode) {
   std::vector<DistrField> fields{numeric(kTrialsLabel, u"1"), numeric(kSuccessLabel, u"1")};
   if (mode == u"LIST") {
     fields.push_back(list(kXListLabel, u"L1"));
@@ -47,17 +54,19 @@ std::vector<DistrField> binomialFields(std::u16string_view mode) {
     fields.push_back({u"", u"SAVE FOR 0≤x≤n", DistrFieldType::numeric, true});
     fields.push_back(list(kSaveToLabel, u"L1"));
   } else {
+    if (hasLowerBound(kind, mode)) fields.push_back(numeric(kLowerBoundLabel, u"0"));
     fields.push_back(numeric(u"x", u"0"));
   }
   return fields;
 }
 
-std::vector<DistrField> poissonFields(std::u16string_view mode) {
+std::vector<DistrField> poissonFields(std::u16string_view kind, std::u16string_view mode) {
   std::vector<DistrField> fields{numeric(u"mean=mu", u"1")};
   if (mode == u"LIST") {
     fields.push_back(list(kXListLabel, u"L1"));
     fields.push_back(list(kSaveToLabel, u"L2"));
   } else {
+    if (hasLowerBound(kind, mode)) fields.push_back(numeric(kLowerBoundLabel, u"0"));
     fields.push_back(numeric(u"x", u"0"));
   }
   return fields;
@@ -97,14 +106,17 @@ std::vector<DistrField> defaultDistrFields(std::u16string_view kind, std::u16str
     return {numeric(u"x", u"0"), numeric(u"mean=mu", u"0"), numeric(u"sigma", u"1")};
   }
   if (kind == u"normalcdf") {
-    return {numeric(u"LOWERbnd", u"-1E99"), numeric(u"UPPERbnd", u"1E99"),
+    return {numeric(kLowerBoundLabel, u"-1E99"), numeric(u"UPPERbnd", u"1E99"),
             numeric(u"mean=mu", u"0"), numeric(u"sigma", u"1")};
   }
   if (kind == u"invnorm") {
     return {numeric(u"area", u"1"), numeric(u"mean=mu", u"0"), numeric(u"sigma", u"1")};
   }
-  if (isBinomial(kind)) return binomialFields(mode);
-  if (isPoisson(kind)) return poissonFields(mode);
+  if (kind == u"invbinom") {
+    return {numeric(u"area", u"1"), numeric(kTrialsLabel, u"1"), numeric(kSuccessLabel, u"1")};
+  }
+  if (isBinomial(kind)) return binomialFields(kind, mode);
+  if (isPoisson(kind)) return poissonFields(kind, mode);
   return {};
 }
 

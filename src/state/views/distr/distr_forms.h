@@ -14,13 +14,14 @@ inline constexpr std::u16string_view kSaveToLabel = u"SAVE TO";
 inline constexpr std::u16string_view kXListLabel = u"xLIST";
 inline constexpr std::u16string_view kTrialsLabel = u"TRIALS=n";
 inline constexpr std::u16string_view kSuccessLabel = u"p(SUCCESS)";
+inline constexpr std::u16string_view kLowerBoundLabel = u"LOWERbnd";
 
 // The STORE options of the result screen; 0 stores nothing.
 inline constexpr auto kDistrStoreOptions =
     std::to_array<std::u16string_view>({u"No", u"x", u"y", u"z", u"t", u"a", u"b", u"c", u"d"});
 
-// The DISTR items ("distr:" + item): the normal functions open their form, the binomial and
-// Poisson ones the choice of their mode. False: the main view is not to show.
+// The DISTR items ("distr:" + item): the normal functions and invBinom open their form, the
+// binomial and Poisson ones the choice of their mode. False: the main view is not to show.
 bool applyDistrAction(KeyContext& context, std::u16string_view item);
 
 // The modes a function offers: SINGLE, LIST and ALL for the binomial ones, SINGLE and LIST for

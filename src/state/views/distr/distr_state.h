@@ -20,8 +20,8 @@ struct DistrField {
 // The distribution flow: the function, the mode chosen for it, the form's fields and the
 // single result with its STORE and action rows. The fields live until the next opening.
 struct DistrState {
-  std::u16string kind;   // the engine's function: "normalpdf", ... "poissoncdf"
-  std::u16string title;  // "Normalpdf", "invNormal", "Binomialpdf", ...
+  std::u16string kind;   // the engine's function: "normalpdf", ... "poissoncdf", "invbinom"
+  std::u16string title;  // "Normalpdf", "invNormal", "Binomialpdf", ..., "invBinomial"
   std::u16string mode;   // "", "SINGLE", "LIST" or "ALL"
   int modeIndex = 0;     // the option selected among the offered modes
   std::vector<DistrField> fields;

@@ -4,6 +4,7 @@
 #include "state/controller/key_table.h"
 #include "state/text/white_space.h"
 #include "state/views/expr/expr_run.h"
+#include "state/views/menu/menu_keys.h"
 #include "state/views/table/expression_editor.h"
 
 namespace numeryx {
@@ -39,6 +40,8 @@ KeyResult handleExprEditKey(KeyContext& context, std::u16string_view rawKey) {
     startExprPrompts(context);
   } else if (key == u"varcycle") {
     cycleVariable(line, expr.varCycle);
+  } else if (key == u"statdistr") {
+    openMenu(state, MenuId::distrFunctions, CalcView::exprEdit);
   } else {
     editExpression(state, line, key);
   }

@@ -16,6 +16,7 @@
 #include "state/views/main/templates.h"
 #include "state/views/menu/direct_commands.h"
 #include "state/views/stat/stat_menu.h"
+#include "state/views/table/expression_editor.h"
 #include "state/views/table/table_menu.h"
 
 namespace numeryx {
@@ -141,6 +142,19 @@ bool applyFracMixedToggle(KeyContext& context, std::u16string_view) {
   return true;
 }
 
+// A call from the distribution functions' page, into the line the menu was opened from.
+bool applyCall(KeyContext& context, std::u16string_view call) {
+  CalculatorState& state = context.state;
+  const CalcView editor = state.menu.returnView;
+  if (editor == CalcView::main) {
+    insertText(state, call);
+    return true;
+  }
+  insertIntoEditor(state, editor, call);
+  state.view = editor;
+  return false;
+}
+
 bool insertPlainText(KeyContext& context, std::u16string_view text) {
   if (!text.empty()) insertText(context.state, text);
   return true;
@@ -161,6 +175,7 @@ constexpr auto kActionRules = std::to_array<ActionRule>({
     {u"►DMS", applyDms},
     {u"tmpl:", applyTemplate},
     {u"frac_mixed_toggle", applyFracMixedToggle},
+    {u"call:", applyCall},
     // Last: it owns every action.
     {u"", insertPlainText},
 });

@@ -32,7 +32,7 @@ constexpr auto kMenuKeys = std::to_array<MenuKey>({
 int wrapped(int index, int count) { return ((index % count) + count) % count; }
 
 void closeMenu(CalculatorState& state) {
-  state.view = CalcView::main;
+  state.view = state.menu.returnView;
   state.shift = false;
 }
 
@@ -42,8 +42,8 @@ void choose(KeyContext& context, const MenuItem& item) {
 
 }  // namespace
 
-void openMenu(CalculatorState& state, MenuId id) {
-  state.menu = MenuState{id, 0, 0};
+void openMenu(CalculatorState& state, MenuId id, CalcView returnView) {
+  state.menu = MenuState{id, 0, 0, returnView};
   state.view = CalcView::menu;
 }
 

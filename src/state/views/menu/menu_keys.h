@@ -10,7 +10,8 @@ namespace numeryx {
 // The list menus: pages of numbered items. left and right turn the pages, up and down move the
 // highlight (both wrap), enter or an item's digit chooses.
 
-void openMenu(CalculatorState& state, MenuId id);
+// `returnView`: the editor the menu writes into and returns to, or the main view.
+void openMenu(CalculatorState& state, MenuId id, CalcView returnView = CalcView::main);
 
 // The main view's keys that open a list menu (math, constants, recall, ...): true when `key`
 // is one of them and its menu is open now.

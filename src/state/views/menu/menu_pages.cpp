@@ -180,11 +180,26 @@ constexpr auto kDistrItems = std::to_array<MenuItem>({
     {u"Binomcdf", u"distr:binomcdf"},
     {u"Poissonpdf", u"distr:poissonpdf"},
     {u"Poissoncdf", u"distr:poissoncdf"},
+    {u"invBinom", u"distr:invbinom"},
 });
+// The calls written into the line being edited; their names are the engine's, read in any case.
+constexpr auto kDistrFunctionItems = std::to_array<MenuItem>({
+    {u"normalpdf(", u"call:normalpdf("},
+    {u"normalcdf(", u"call:normalcdf("},
+    {u"invNorm(", u"call:invNorm("},
+    {u"binompdf(", u"call:binompdf("},
+    {u"binomcdf(", u"call:binomcdf("},
+    {u"poissonpdf(", u"call:poissonpdf("},
+    {u"poissoncdf(", u"call:poissoncdf("},
+    {u"invBinom(", u"call:invBinom("},
+});
+constexpr MenuPage kDistrFunctionPage{u"FUNC", kDistrFunctionItems};
 constexpr auto kStatRegPages = std::to_array<MenuPage>({
     {u"STAT-REG", kStatRegItems},
     {u"DISTR", kDistrItems},
+    kDistrFunctionPage,
 });
+constexpr auto kDistrFunctionPages = std::to_array<MenuPage>({kDistrFunctionPage});
 
 // The last run's entries, each inserting its key ("meanx" for x̄). The page points into the
 // state's computation and is rebuilt on every call, so it is read before the state changes.
@@ -226,6 +241,8 @@ std::span<const MenuPage> menuPages(MenuId id) {
       return {};
     case MenuId::table:
       return kTablePages;
+    case MenuId::distrFunctions:
+      return kDistrFunctionPages;
   }
   return {};
 }

@@ -55,6 +55,14 @@ void cycleVariable(EditLine& line, VariableCycle& cycle) {
   cycle.position = line.cursor();
 }
 
+void insertIntoEditor(CalculatorState& state, CalcView editor, std::u16string_view text) {
+  if (editor == CalcView::tableEditFn) {
+    EditLine(state.table.editText, state.table.editCursor).insert(text, !state.insertMode);
+  } else if (editor == CalcView::exprEdit) {
+    EditLine(state.expr.text, state.expr.cursor).insert(text, !state.insertMode);
+  }
+}
+
 bool editExpression(CalculatorState& state, EditLine& line, std::u16string_view key) {
   if (key == u"left" || key == u"right") {
     line.moveCursor(key == u"left" ? -1 : 1);

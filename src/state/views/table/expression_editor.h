@@ -23,4 +23,8 @@ void cycleVariable(EditLine& line, VariableCycle& cycle);
 // for a key they leave to the editor.
 bool editExpression(CalculatorState& state, EditLine& line, std::u16string_view key);
 
+// Writes `text` at the cursor of `editor` (the function editor or the evaluator's), as its
+// keys write.
+void insertIntoEditor(CalculatorState& state, CalcView editor, std::u16string_view text);
+
 }  // namespace numeryx

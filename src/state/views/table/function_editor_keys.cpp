@@ -2,6 +2,7 @@
 
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
+#include "state/views/menu/menu_keys.h"
 #include "state/views/table/expression_editor.h"
 #include "state/views/table/table_setup_keys.h"
 
@@ -39,6 +40,8 @@ KeyResult handleFunctionEditorKey(KeyContext& context, std::u16string_view rawKe
     }
   } else if (key == u"varcycle") {
     cycleVariable(line, table.varCycle);
+  } else if (key == u"statdistr") {
+    openMenu(state, MenuId::distrFunctions, CalcView::tableEditFn);
   } else {
     editExpression(state, line, key);
   }
