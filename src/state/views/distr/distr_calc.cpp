@@ -8,6 +8,7 @@
 #include "engine/messages/message_catalog.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/ecma_number_format.h"
+#include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/text/white_space.h"
@@ -59,7 +60,7 @@ void calculateSingle(KeyContext& context) {
   DistrState& distr = state.distr;
   distr.resultText =
       value ? formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits})
-            : u"Fehler";
+            : std::u16string(kFailedResult);
   distr.storeIndex = 0;
   distr.storedIndex = 0;
   distr.resultRow = 0;
