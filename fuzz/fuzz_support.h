@@ -57,7 +57,13 @@ inline const std::vector<std::u16string>& fuzzKeys() {
       if (std::ranges::find(all, key) == all.end()) all.emplace_back(key);
     };
     for (const MainKeyEntry& entry : kMainKeys) add(entry.id);
-    for (const KeyPair& pair : kSecondaryKeys) add(pair.value);
+    for (const auto& map : {std::span<const KeyPair>(kSecondaryKeys),
+                            std::span<const KeyPair>(kCursorSecondaryKeys)}) {
+      for (const KeyPair& pair : map) {
+        add(pair.key);
+        add(pair.value);
+      }
+    }
     for (std::u16string_view extra : {u"lit:", u"", u"bogus", u"LEFT", u"lit:frac(",
                                       u"lit:Σ(x=▯,▯,▯)", u"lit:^▯", u"lit:\xD800", u"lit:9999"}) {
       add(extra);

@@ -107,14 +107,9 @@ void CalculatorScreen::run(const KeyAction& action) {
     case KeyAction::Kind::send:
       break;
   }
-  const bool armed = controller_.state().shift;
-  if (action.raw) {
-    sink_.pressRaw(action.id);
-  } else {
-    sink_.press(action.id);
-  }
+  const KeyOutcome outcome = action.raw ? sink_.pressRaw(action.id) : sink_.press(action.id);
   if (!action.log) return;
-  addToHistory(armed && !controller_.state().shift ? usedWithSecond(*action.log) : *action.log);
+  addToHistory(outcome.secondUsed ? usedWithSecond(*action.log) : *action.log);
 }
 
 void CalculatorScreen::openManual() {

@@ -14,6 +14,7 @@
 #include "state/controller/calculator_state.h"
 #include "state/controller/controller_types.h"
 #include "state/controller/key_context.h"
+#include "state/controller/key_outcome.h"
 #include "state/persistence/save_scheduler.h"
 
 namespace numeryx {
@@ -39,11 +40,13 @@ class CalculatorController {
 
   const CalculatorState& state() const { return state_; }
 
-  // A key as the keypad sends it; an armed 2nd selects the key's second function.
-  void press(std::u16string_view key);
+  // A key as the keypad sends it: 2nd − toggles the theme in every view, "2nd" arms or disarms
+  // 2nd, and every other key goes to the current view as its 2nd policy hands it over.
+  KeyOutcome press(std::u16string_view key);
   // A key that must not consume an armed 2nd (long presses, the cycling keys): in the main view
-  // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store.
-  void pressRaw(std::u16string_view key);
+  // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store; the other
+  // views take it as press's keys, the theme toggle aside.
+  KeyOutcome pressRaw(std::u16string_view key);
   void clearShift();
   // A column of numbers pasted into the data editor; nothing in the other views.
   void pasteData(std::u16string_view text);
@@ -87,7 +90,8 @@ class CalculatorController {
   void loadPersistedState(const CalcPersistence& persistence);
 
  private:
-  void routeKey(KeyHandler handler, std::u16string_view key);
+  KeyOutcome route(std::u16string_view key, bool raw);
+  void applyKey(std::u16string_view key, bool raw);
   void callListeners();
   void forgetStoredState();
 

@@ -50,7 +50,7 @@ void openResetMenu(CalculatorState& state) {
 }
 
 // "on", "quit" and 2nd mode stay in the question: only clear or an answer leaves it.
-KeyResult handleResetMenuKey(KeyContext& context, std::u16string_view key) {
+void handleResetMenuKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   if (key == u"1" || key == u"up") {
     state.reset.index = 0;
@@ -65,12 +65,12 @@ KeyResult handleResetMenuKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"clear") {
     leave(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
-KeyResult handleResetConfirmKey(KeyContext& context, std::u16string_view) {
+void handleResetConfirmKey(KeyContext& context, std::u16string_view) {
   leave(context.state);
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

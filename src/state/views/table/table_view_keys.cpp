@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/views/table/table_number_buffer.h"
 #include "state/views/table/table_values.h"
 
@@ -74,10 +72,8 @@ void openTableView(KeyContext& context) {
   refreshTableRows(context);
 }
 
-KeyResult handleTableViewKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleTableViewKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   if (key == u"quit") {
     state.view = CalcView::main;
   } else if (state.tableAuto) {
@@ -86,7 +82,7 @@ KeyResult handleTableViewKey(KeyContext& context, std::u16string_view rawKey) {
     handleAskXKey(state, key);
   }
   if (state.view == CalcView::tableView) refreshTableRows(context);
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx
