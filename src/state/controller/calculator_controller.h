@@ -22,8 +22,8 @@ namespace numeryx {
 class CalcPersistence;
 
 // The calculator's one entry point: receives key identifiers and hands each to the handler of
-// the current view. The state changes only inside press, pressRaw, clearShift and the restore
-// operations, each of which ends with one notification; listeners run synchronously in the
+// the current view. The state changes only inside press, pressRaw, clearShift, pasteData and the
+// restore operations, each of which ends with one notification; listeners run synchronously in the
 // order they were added. Nothing a key does throws out of press or pressRaw: failures of a
 // calculation become errorMessage. Single-threaded.
 class CalculatorController {
@@ -66,28 +66,19 @@ class CalculatorController {
   // While loading, notifications schedule no save.
   void setLoading(bool loading) { loading_ = loading; }
 
-  // Restore operations (the stored state, the command line's options); they notify.
+  // The state that survives a restart, handed out whole.
+  const LastingState& lasting() const { return state_; }
+  // Takes `lasting` back whole (the stored state, a test's sample); no history entry stays
+  // selected or hidden. Notifies.
+  void restoreLasting(LastingState lasting);
+  // The command line's mode options; a count of decimals outside -1..9 keeps the current one.
   void restoreModes(const ModeSettings& modes);
   // The line as if typed, with the cursor limited to it.
   void setInputLine(std::u16string text, int cursor);
-  // Sets each name that is already a variable; other names are ignored.
-  void restoreVars(const VariableMap& values);
-  // The imaginary part of a complex ans, whose real part is the variable ans.
-  void restoreAnsImaginary(double imaginary);
-  // Replaces the whole history (newest first); no entry stays selected or hidden.
-  void restoreHistory(std::deque<HistoryEntry> history);
-  void restoreFormulas(std::optional<std::u16string> formula1,
-                       std::optional<std::u16string> formula2,
-                       std::optional<std::u16string> formula3);
-  void restoreTableFunctions(std::u16string funcF, std::u16string funcG, bool tableAuto,
-                             double tableStart, double tableStep);
-  // `list` is 0, 1 or 2 for L1, L2, L3.
-  void restoreDataList(std::size_t list, std::vector<double> values);
-  void restoreStoredOp(std::u16string storedOp);
-  void restoreTheme(CalcTheme theme);
   // Applies the stored state with saving suspended, so that loading writes nothing back, and
-  // then calls the listeners. Loading is cleared also when the load throws.
-  void loadPersistedState(const CalcPersistence& persistence);
+  // then calls the listeners. Loading is cleared also when the load throws. False, with nothing
+  // changed, when the store was written by a newer version (CalcPersistence::newerFormat).
+  bool loadPersistedState(const CalcPersistence& persistence);
 
  private:
   KeyOutcome route(std::u16string_view key, bool raw);
