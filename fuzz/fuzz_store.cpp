@@ -50,16 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first load may drop what the load rules do not take (a variable that is not one of
   // the calculator's own); from then on a saved state loads as it was saved.
   fuzz::TextStore first;
-  if (!CalcPersistence(first).save(checked.controller())) report("the save failed");
+  if (!CalcPersistence(first).save(checked.controller().lasting())) report("the save failed");
   CalculatorController once;
   once.loadPersistedState(CalcPersistence(first));
   fuzz::TextStore saved;
-  CalcPersistence(saved).save(once);
+  CalcPersistence(saved).save(once.lasting());
   CalculatorController twice;
   twice.loadPersistedState(CalcPersistence(saved));
   fuzz::TextStore resaved;
-  CalcPersistence(resaved).save(twice);
-  for (std::string_view key : fuzz::kStoreKeys) {
+  CalcPersistence(resaved).save(twice.lasting());
+  for (std::string_view key : CalcPersistence::keys()) {
     expectSame(key, first, saved, key == "calc_vars");
     expectSame(key, saved, resaved, false);
   }

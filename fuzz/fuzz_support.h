@@ -16,6 +16,7 @@
 
 #include "engine/utf8.h"
 #include "state/controller/key_table.h"
+#include "state/persistence/calc_persistence.h"
 #include "state/persistence/key_value_store.h"
 
 namespace numeryx::fuzz {
@@ -57,7 +58,13 @@ inline const std::vector<std::u16string>& fuzzKeys() {
       if (std::ranges::find(all, key) == all.end()) all.emplace_back(key);
     };
     for (const MainKeyEntry& entry : kMainKeys) add(entry.id);
-    for (const KeyPair& pair : kSecondaryKeys) add(pair.value);
+    for (const auto& map : {std::span<const KeyPair>(kSecondaryKeys),
+                            std::span<const KeyPair>(kCursorSecondaryKeys)}) {
+      for (const KeyPair& pair : map) {
+        add(pair.key);
+        add(pair.value);
+      }
+    }
     for (std::u16string_view extra : {u"lit:", u"", u"bogus", u"LEFT", u"lit:frac(",
                                       u"lit:Σ(x=▯,▯,▯)", u"lit:^▯", u"lit:\xD800", u"lit:9999"}) {
       add(extra);
@@ -84,14 +91,6 @@ inline std::optional<std::uint8_t> byteOfKey(std::u16string_view key) {
   if (it == keys.end()) return std::nullopt;
   return static_cast<std::uint8_t>((it - keys.begin()) | (raw ? kRawBit : 0));
 }
-
-// The keys a stored state may hold, in the order of the lines of a fuzzed store.
-inline constexpr std::array<std::string_view, 23> kStoreKeys{
-    "calc_format",     "calc_angle",     "calc_notation", "calc_base",        "calc_display",
-    "calc_complex",    "calc_float",     "calc_vars",     "calc_ans_im",      "calc_history",
-    "calc_list1",      "calc_list2",     "calc_list3",    "calc_formula1",    "calc_formula2",
-    "calc_formula3",   "calc_func_f",    "calc_func_g",   "calc_table_start", "calc_table_step",
-    "calc_table_auto", "calc_stored_op", "calc_theme"};
 
 // A store of texts only, as an INI file holds them: the typed reads parse the text.
 class TextStore : public KeyValueStore {
@@ -143,10 +142,11 @@ class TextStore : public KeyValueStore {
   }
   bool sync() override { return true; }
 
-  // One line per key of kStoreKeys, in UTF-8; an absent key is an empty line.
+  // One line per key of the store (CalcPersistence::keys), in UTF-8; an absent key is an empty
+  // line.
   static TextStore fromLines(std::string_view bytes) {
     TextStore store;
-    for (std::string_view key : kStoreKeys) {
+    for (std::string_view key : CalcPersistence::keys()) {
       const std::size_t end = std::min(bytes.find('\n'), bytes.size());
       if (end > 0) store.setText(key, fromUtf8(bytes.substr(0, end)));
       bytes.remove_prefix(std::min(end + 1, bytes.size()));
@@ -156,7 +156,7 @@ class TextStore : public KeyValueStore {
   }
   std::string toLines() const {
     std::string lines;
-    for (std::string_view key : kStoreKeys) lines += utf8(key).value_or("") + '\n';
+    for (std::string_view key : CalcPersistence::keys()) lines += utf8(key).value_or("") + '\n';
     return lines;
   }
 

@@ -67,7 +67,7 @@ std::string storeSeed(const std::string& keySequence) {
     }
   }
   fuzz::TextStore store;
-  CalcPersistence(store).save(controller);
+  CalcPersistence(store).save(controller.lasting());
   return store.toLines();
 }
 

@@ -115,6 +115,14 @@ int main(int argc, char** argv) {
   // A logout or shutdown may end the process without a quit: save when the session asks.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&session] { session.saveNow(); });
   numeryx::QuitSignals quitSignals;
+  if (const auto format = session.refusedFormat()) {
+    screen.setWindowTitle(
+        QStringLiteral("Numeryx \u2014 Zustand einer neueren Version, wird nicht gespeichert"));
+    std::fprintf(stderr,
+                 "numeryx: %s holds the state of a newer version (format %lld); it is left as it "
+                 "is and nothing is saved\n",
+                 qPrintable(store.fileName()), static_cast<long long>(*format));
+  }
   // No dialog: the calculator works on, only its state is not kept.
   session.onFirstSaveFailure([&screen, &store] {
     screen.setWindowTitle(QStringLiteral("Numeryx \u2014 Zustand kann nicht gespeichert werden"));

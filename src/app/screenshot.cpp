@@ -12,7 +12,11 @@ namespace numeryx {
 
 int renderScreenshot(CalculatorScreen& screen, CalculatorController& controller,
                      const AppOptions& options) {
-  if (options.theme) controller.restoreTheme(*options.theme);
+  if (options.theme) {
+    LastingState lasting = controller.lasting();
+    lasting.theme = *options.theme;
+    controller.restoreLasting(std::move(lasting));
+  }
   screen.resize(options.size);
   screen.show();
   for (const QString& key : options.keys) {

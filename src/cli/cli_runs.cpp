@@ -24,15 +24,15 @@ std::string escapedLineBreaks(const std::u16string& message) {
 }
 
 // Prints what enter left behind: the new result, the error, or an empty line when enter
-// changed nothing (a blank line).
-bool printOutcome(const CalculatorController& controller, std::size_t historyBefore,
+// produced no value (a blank line).
+bool printOutcome(const CalculatorController& controller, const KeyOutcome& outcome,
                   std::ostream& out) {
   const CalculatorState& state = controller.state();
   if (state.errorMessage) {
     out << "Error: " << escapedLineBreaks(*state.errorMessage) << '\n';
     return false;
   }
-  if (state.history.size() > historyBefore) out << toUtf8(state.result);
+  if (outcome.valueProduced) out << toUtf8(state.result);
   out << '\n';
   return true;
 }
@@ -60,9 +60,8 @@ int runEval(CalculatorController& controller, std::string_view line, std::ostrea
   std::u16string text = fromUtf8(line);
   const int end = static_cast<int>(text.size());
   controller.setInputLine(std::move(text), end);
-  const std::size_t historyBefore = controller.state().history.size();
-  controller.press(u"enter");
-  return printOutcome(controller, historyBefore, out) ? 0 : 1;
+  const KeyOutcome outcome = controller.press(u"enter");
+  return printOutcome(controller, outcome, out) ? 0 : 1;
 }
 
 int runRepl(CalculatorController& controller, std::istream& in, std::ostream& out, bool prompt) {

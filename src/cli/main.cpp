@@ -55,13 +55,18 @@ int run(const std::vector<std::string_view>& arguments) {
       std::cerr << "numeryx-cli: " << *options.statePath << ' ' << *problem << '\n';
       return 2;
     }
-    controller.loadPersistedState(CalcPersistence(*store));
+    if (!controller.loadPersistedState(CalcPersistence(*store))) {
+      std::cerr << "numeryx-cli: " << *options.statePath
+                << " holds the state of a newer version of the calculator (format "
+                << *CalcPersistence(*store).newerFormat() << "); it is left as it is\n";
+      return 2;
+    }
     controller.attachStoreClearing([&store] { CalcPersistence(*store).clear(); });
   }
   controller.restoreModes(options.modes.appliedTo(controller.state().modes));
   const int exitCode = runMode(controller, options);
   // Also after a failed evaluation: the failure is part of the state (the history stays).
-  if (store && !CalcPersistence(*store).save(controller)) {
+  if (store && !CalcPersistence(*store).save(controller.lasting())) {
     std::cerr << "numeryx-cli: cannot write the state to " << *options.statePath << '\n';
     return exitCode == 0 ? 1 : exitCode;
   }

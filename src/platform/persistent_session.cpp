@@ -4,7 +4,10 @@ namespace numeryx {
 
 PersistentSession::PersistentSession(CalculatorController& controller, KeyValueStore& store)
     : controller_(controller), persistence_(store) {
-  controller_.loadPersistedState(persistence_);
+  if (!controller_.loadPersistedState(persistence_)) {
+    refusedFormat_ = persistence_.newerFormat();
+    return;
+  }
   controller_.attachSaving(scheduler_, [this] { save(); });
   controller_.attachStoreClearing([this] { persistence_.clear(); });
 }
@@ -20,7 +23,8 @@ bool PersistentSession::saveNow() {
 }
 
 bool PersistentSession::save() {
-  if (persistence_.save(controller_)) return true;
+  if (refusedFormat_) return false;
+  if (persistence_.save(controller_.lasting())) return true;
   if (!failureReported_ && reportFailure_) {
     failureReported_ = true;
     reportFailure_();

@@ -25,7 +25,7 @@ KeyAction padAction(const PadKeyDefinition& key);
 
 // The entry of a key that used up an armed 2nd: marked, and its keys led by "2nd", so that the
 // copied log replays from a state with 2nd not armed. Whether a key uses 2nd depends on the
-// view (a menu leaves it armed), so the screen asks the controller after the key.
+// view (a menu leaves it armed): the screen takes it from what press says the key did.
 detail::HistoryItem usedWithSecond(detail::HistoryItem item);
 
 }  // namespace numeryx

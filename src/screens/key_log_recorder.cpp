@@ -9,14 +9,9 @@ KeyLogRecorder::KeyLogRecorder(CalculatorController& controller, KeySink& sink, 
     : controller_(controller), sink_(sink), panel_(panel) {}
 
 void KeyLogRecorder::send(const KeyAction& action) {
-  const bool armed = controller_.state().shift;
-  if (action.raw) {
-    sink_.pressRaw(action.id);
-  } else {
-    sink_.press(action.id);
-  }
+  const KeyOutcome outcome = action.raw ? sink_.pressRaw(action.id) : sink_.press(action.id);
   if (!action.log) return;
-  add(armed && !controller_.state().shift ? usedWithSecond(*action.log) : *action.log);
+  add(outcome.secondUsed ? usedWithSecond(*action.log) : *action.log);
 }
 
 void KeyLogRecorder::add(const detail::HistoryItem& item) {

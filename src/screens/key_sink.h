@@ -10,16 +10,16 @@ namespace numeryx {
 class KeySink {
  public:
   virtual ~KeySink() = default;
-  virtual void press(std::u16string_view id) = 0;
-  virtual void pressRaw(std::u16string_view id) = 0;
+  virtual KeyOutcome press(std::u16string_view id) = 0;
+  virtual KeyOutcome pressRaw(std::u16string_view id) = 0;
   virtual void clearShift() = 0;
 };
 
 class ControllerKeySink : public KeySink {
  public:
   explicit ControllerKeySink(CalculatorController& controller) : controller_(controller) {}
-  void press(std::u16string_view id) override { controller_.press(id); }
-  void pressRaw(std::u16string_view id) override { controller_.pressRaw(id); }
+  KeyOutcome press(std::u16string_view id) override { return controller_.press(id); }
+  KeyOutcome pressRaw(std::u16string_view id) override { return controller_.pressRaw(id); }
   void clearShift() override { controller_.clearShift(); }
 
  private:

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """numeryx-cli --state with files it did not write: files of other programs, folders and
 unwritable paths are refused or reported without losing anything, and hostile state files
-load what is valid within seconds.
-usage: run_state_files.py CLI
+load what is valid within seconds. A store of format 1 (the checked-in fixture) loads; one of a
+newer format is refused and left as it is.
+usage: run_state_files.py CLI FORMAT1_FIXTURE
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -86,12 +88,46 @@ def hostile(cli, folder):
     expect(result.returncode == 0, f"binary file: exit {result.returncode} {result.stderr!r}")
 
 
+def formats(cli, folder, fixture):
+    """The format-1 fixture loads and is written back as format 1; a newer format is refused
+    with a message, before any key and whatever the keys, and the file stays byte for byte."""
+    path = os.path.join(folder, "format1.ini")
+    shutil.copyfile(fixture, path)
+    result = run(cli, path, "2nd mode")
+    expect(result.returncode == 0, f"format 1: exit {result.returncode} {result.stderr!r}")
+    if result.returncode == 0:
+        state = json.loads(result.stdout)
+        expect(state["modes"]["angle"] == "rad", "format 1: the angle mode did not load")
+        expect(state["modes"]["theme"] == "original", "format 1: the theme did not load")
+        expect(state["vars"]["x"] == 7.0, "format 1: x did not load")
+        expect(state["history"][0] == {"input": "2+4", "result": "6"},
+               f"format 1: history {state['history'][:1]}")
+        expect(state["lists"][0] == [4.0, 5.0], "format 1: L1 did not load")
+        expect(state["storedOp"] == "+2", "format 1: the stored operation did not load")
+    with open(path, "rb") as f:
+        expect(b"calc_format=1" in f.read(), "format 1: not written back as format 1")
+
+    newer = os.path.join(folder, "format2.ini")
+    with open(fixture, "rb") as f:
+        content = f.read().replace(b"calc_format=1", b"calc_format=2")
+    with open(newer, "wb") as f:
+        f.write(content)
+    for keys in ["", "1 + 1 enter", "2nd 0 2 enter"]:
+        result = run(cli, newer, keys)
+        expect(result.returncode == 2, f"format 2, keys {keys!r}: exit {result.returncode}")
+        expect(newer.encode() in result.stderr and b"newer version" in result.stderr,
+               f"format 2: message {result.stderr!r}")
+        with open(newer, "rb") as f:
+            expect(f.read() == content, f"format 2, keys {keys!r}: the file changed")
+
+
 def main():
     cli = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
         refused(cli, folder)
         unusable_paths(cli, folder)
         hostile(cli, folder)
+        formats(cli, folder, sys.argv[2])
     if failures:
         print(len(failures), "failures")
         return 1

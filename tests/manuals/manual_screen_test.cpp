@@ -13,7 +13,9 @@ struct Fixture {
   CalculatorScreen screen{controller};
 
   explicit Fixture(CalcTheme theme) {
-    controller.restoreTheme(theme);
+    LastingState lasting;
+    lasting.theme = theme;
+    controller.restoreLasting(std::move(lasting));
     screen.setMakeManualOverlay([](CalcTheme t, std::function<void()> onClose, QWidget* parent) {
       return new PdfViewerOverlay(t, std::move(onClose), parent);
     });

@@ -158,7 +158,9 @@ void ManualTextTest::examplesShowWhatTheManualsPrint() {
   QFETCH(QString, keys);
   QFETCH(QString, expected);
   CalculatorController controller;
-  controller.restoreTheme(theme == u"ql" ? CalcTheme::ql : CalcTheme::original);
+  LastingState lasting;
+  lasting.theme = theme == u"ql" ? CalcTheme::ql : CalcTheme::original;
+  controller.restoreLasting(std::move(lasting));
   CalculatorScreen screen(controller);
   const QString problem = press(screen, keys);
   QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -31,7 +31,7 @@ class PersistentSessionTest : public ::testing::Test {
 TEST_F(PersistentSessionTest, LoadsAtOnceWithoutWritingBack) {
   CalculatorController sample;
   restorePersistedSample(sample);
-  CalcPersistence(store).save(sample);
+  CalcPersistence(store).save(sample.lasting());
   store.syncs = 0;
 
   PersistentSession session(controller, store);
@@ -76,6 +76,28 @@ TEST_F(PersistentSessionTest, TheFinalSaveKeepsTheLastKeyAndReplacesThePendingOn
   PersistentSession session(restarted, store);
   ASSERT_EQ(restarted.state().history.size(), 1u);
   EXPECT_EQ(restarted.state().history.front().input, u"2+3");
+}
+
+// A store that a newer version wrote is neither loaded nor written, whatever the keys do: the
+// calculator works from its defaults, and going back to that version finds its state intact.
+TEST_F(PersistentSessionTest, AStoreOfANewerFormatIsLeftAsItIs) {
+  CalculatorController sample;
+  restorePersistedSample(sample);
+  CalcPersistence(store).save(sample.lasting());
+  store.setInteger(CalcPersistence::kFormatKey, CalcPersistence::kFormat + 1);
+  const auto before = store.values;
+  store.syncs = 0;
+
+  PersistentSession session(controller, store);
+  EXPECT_EQ(session.refusedFormat(), CalcPersistence::kFormat + 1);
+  EXPECT_TRUE(controller.lasting() == LastingState{});
+  for (std::u16string_view key : {u"2", u"+", u"3", u"enter", u"2nd", u"0", u"2", u"enter"}) {
+    controller.press(key);
+  }
+  runEventLoopFor(500);
+  EXPECT_FALSE(session.saveNow());
+  EXPECT_EQ(store.syncs, 0);
+  EXPECT_TRUE(store.values == before);
 }
 
 // A store that cannot be written, as with an unwritable configuration folder.

@@ -25,7 +25,7 @@ class QSettingsStoreTest : public ::testing::Test {
   void saveSample() {
     restorePersistedSample(sample);
     QSettingsStore store(path);
-    ASSERT_TRUE(CalcPersistence(store).save(sample));
+    ASSERT_TRUE(CalcPersistence(store).save(sample.lasting()));
   }
   void writeFile(const QByteArray& content) {
     QFile file(path);
@@ -112,7 +112,7 @@ TEST_F(QSettingsStoreTest, SavesReplaceTheFileAtomically) {
   ASSERT_EQ(stat(path.toLocal8Bit().constData(), &before), 0);
   sample.press(u"1");
   QSettingsStore store(path);
-  ASSERT_TRUE(CalcPersistence(store).save(sample));
+  ASSERT_TRUE(CalcPersistence(store).save(sample.lasting()));
   struct stat after {};
   ASSERT_EQ(stat(path.toLocal8Bit().constData(), &after), 0);
   EXPECT_NE(before.st_ino, after.st_ino);
@@ -129,8 +129,10 @@ TEST_F(QSettingsStoreTest, TwoStoresOnOneFileTheLastSaveWinsWhole) {
   QSettingsStore second(path);
   for (int round = 0; round < 3; ++round) {
     const bool firstLast = round % 2 == 1;
-    ASSERT_TRUE(CalcPersistence(firstLast ? second : first).save(firstLast ? other : sample));
-    ASSERT_TRUE(CalcPersistence(firstLast ? first : second).save(firstLast ? sample : other));
+    ASSERT_TRUE(CalcPersistence(firstLast ? second : first)
+                    .save(firstLast ? other.lasting() : sample.lasting()));
+    ASSERT_TRUE(CalcPersistence(firstLast ? first : second)
+                    .save(firstLast ? sample.lasting() : other.lasting()));
     CalculatorController restored;
     loadFile(restored);
     expectSamePersistedState(restored.state(), (firstLast ? sample : other).state());
@@ -151,7 +153,7 @@ TEST_F(QSettingsStoreTest, AnEmptyLockLeftByAKilledSaveDoesNotHoldTheNextSave) {
   clock.start();
   sample.press(u"1");
   QSettingsStore store(path);
-  EXPECT_TRUE(CalcPersistence(store).save(sample));
+  EXPECT_TRUE(CalcPersistence(store).save(sample.lasting()));
   EXPECT_LT(clock.elapsed(), 5000);
   CalculatorController restored;
   loadFile(restored);
@@ -161,7 +163,7 @@ TEST_F(QSettingsStoreTest, AnEmptyLockLeftByAKilledSaveDoesNotHoldTheNextSave) {
 TEST_F(QSettingsStoreTest, AFileThatCannotBeWrittenIsReported) {
   writeFile("not a folder");
   QSettingsStore store(path + QStringLiteral("/state.ini"));
-  EXPECT_FALSE(CalcPersistence(store).save(sample));
+  EXPECT_FALSE(CalcPersistence(store).save(sample.lasting()));
 }
 
 // The only test that uses the app's default store: QSettings fixes the folder on first use.
@@ -170,7 +172,7 @@ TEST_F(QSettingsStoreTest, TheAppsStoreLiesInTheUsersConfigFolder) {
   {
     QSettingsStore store;
     EXPECT_EQ(store.fileName(), folder.filePath(QStringLiteral("Numeryx/Numeryx.conf")));
-    ASSERT_TRUE(CalcPersistence(store).save(sample));
+    ASSERT_TRUE(CalcPersistence(store).save(sample.lasting()));
   }
   EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Numeryx/Numeryx.conf"))));
 }

@@ -12,13 +12,13 @@ namespace numeryx {
 class RecordingSink : public KeySink {
  public:
   explicit RecordingSink(CalculatorController& controller) : controller_(controller) {}
-  void press(std::u16string_view id) override {
+  KeyOutcome press(std::u16string_view id) override {
     calls << QStringLiteral("press:") + qs(id);
-    controller_.press(id);
+    return controller_.press(id);
   }
-  void pressRaw(std::u16string_view id) override {
+  KeyOutcome pressRaw(std::u16string_view id) override {
     calls << QStringLiteral("raw:") + qs(id);
-    controller_.pressRaw(id);
+    return controller_.pressRaw(id);
   }
   void clearShift() override {
     calls << QStringLiteral("clearShift");

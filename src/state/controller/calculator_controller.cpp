@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "state/controller/common_keys.h"
+#include "state/controller/key_table.h"
 #include "state/controller/view_key_handlers.h"
 #include "state/views/data/data_paste.h"
-#include "state/views/main/main_view_keys.h"
 
 namespace numeryx {
 namespace {
@@ -14,27 +14,41 @@ constexpr std::chrono::milliseconds kSaveDelay{400};
 
 }  // namespace
 
-void CalculatorController::press(std::u16string_view key) {
+KeyOutcome CalculatorController::press(std::u16string_view key) { return route(key, false); }
+
+KeyOutcome CalculatorController::pressRaw(std::u16string_view key) { return route(key, true); }
+
+KeyOutcome CalculatorController::route(std::u16string_view key, bool raw) {
   state_.errorMessage.reset();
   // Switched off, the calculator takes "on" alone and stays silent otherwise.
-  if (state_.view == CalcView::off && key != u"on") return;
-  if (takeThemeKey(state_, key)) {
-    notifyListeners();
+  if (state_.view == CalcView::off && key != u"on") return {};
+  const bool armed = state_.shift;
+  const CalcView view = state_.view;
+  const std::size_t historySize = state_.history.size();
+  applyKey(key, raw);
+  notifyListeners();
+  return {.secondUsed = armed && !state_.shift && key != kShiftKey,
+          .viewChanged = state_.view != view,
+          .valueProduced = state_.history.size() > historySize};
+}
+
+void CalculatorController::applyKey(std::u16string_view key, bool raw) {
+  const ViewKeys& keys = viewKeys(state_.view);
+  KeyContext context{state_, random_, [this] { forgetStoredState(); }, key};
+  if (raw && keys.rawHandler != nullptr) {
+    keys.rawHandler(context, key);
     return;
   }
-  routeKey(viewKeyHandler(state_.view), key);
-}
-
-void CalculatorController::pressRaw(std::u16string_view key) {
-  state_.errorMessage.reset();
-  if (state_.view == CalcView::off && key != u"on") return;
-  routeKey(state_.view == CalcView::main ? handleMainKeyRaw : viewKeyHandler(state_.view), key);
-}
-
-void CalculatorController::routeKey(KeyHandler handler, std::u16string_view key) {
-  KeyContext context{state_, random_, [this] { forgetStoredState(); }};
-  if (handler(context, key) == KeyResult::unhandled) handleShiftKey(state_, key);
-  notifyListeners();
+  if (key == kShiftKey && keys.second.takes != SecondPolicy::Takes::nothing) {
+    state_.shift = !state_.shift;
+    return;
+  }
+  if (!raw && state_.shift && key == kThemeKey) {
+    state_.shift = false;
+    toggleTheme(state_);
+    return;
+  }
+  keys.handler(context, takeSecond(state_, keys.second, key));
 }
 
 void CalculatorController::pasteData(std::u16string_view text) {

@@ -14,6 +14,7 @@
 #include "state/controller/calculator_state.h"
 #include "state/controller/controller_types.h"
 #include "state/controller/key_context.h"
+#include "state/controller/key_outcome.h"
 #include "state/persistence/save_scheduler.h"
 
 namespace numeryx {
@@ -21,8 +22,8 @@ namespace numeryx {
 class CalcPersistence;
 
 // The calculator's one entry point: receives key identifiers and hands each to the handler of
-// the current view. The state changes only inside press, pressRaw, clearShift and the restore
-// operations, each of which ends with one notification; listeners run synchronously in the
+// the current view. The state changes only inside press, pressRaw, clearShift, pasteData and the
+// restore operations, each of which ends with one notification; listeners run synchronously in the
 // order they were added. Nothing a key does throws out of press or pressRaw: failures of a
 // calculation become errorMessage. Single-threaded.
 class CalculatorController {
@@ -39,11 +40,13 @@ class CalculatorController {
 
   const CalculatorState& state() const { return state_; }
 
-  // A key as the keypad sends it; an armed 2nd selects the key's second function.
-  void press(std::u16string_view key);
+  // A key as the keypad sends it: 2nd − toggles the theme in every view, "2nd" arms or disarms
+  // 2nd, and every other key goes to the current view as its 2nd policy hands it over.
+  KeyOutcome press(std::u16string_view key);
   // A key that must not consume an armed 2nd (long presses, the cycling keys): in the main view
-  // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store.
-  void pressRaw(std::u16string_view key);
+  // it acts as it is, leaves 2nd armed and is no digit shortcut of a pending store; the other
+  // views take it as press's keys, the theme toggle aside.
+  KeyOutcome pressRaw(std::u16string_view key);
   void clearShift();
   // A column of numbers pasted into the data editor; nothing in the other views.
   void pasteData(std::u16string_view text);
@@ -63,31 +66,23 @@ class CalculatorController {
   // While loading, notifications schedule no save.
   void setLoading(bool loading) { loading_ = loading; }
 
-  // Restore operations (the stored state, the command line's options); they notify.
+  // The state that survives a restart, handed out whole.
+  const LastingState& lasting() const { return state_; }
+  // Takes `lasting` back whole (the stored state, a test's sample); no history entry stays
+  // selected or hidden. Notifies.
+  void restoreLasting(LastingState lasting);
+  // The command line's mode options; a count of decimals outside -1..9 keeps the current one.
   void restoreModes(const ModeSettings& modes);
   // The line as if typed, with the cursor limited to it.
   void setInputLine(std::u16string text, int cursor);
-  // Sets each name that is already a variable; other names are ignored.
-  void restoreVars(const VariableMap& values);
-  // The imaginary part of a complex ans, whose real part is the variable ans.
-  void restoreAnsImaginary(double imaginary);
-  // Replaces the whole history (newest first); no entry stays selected or hidden.
-  void restoreHistory(std::deque<HistoryEntry> history);
-  void restoreFormulas(std::optional<std::u16string> formula1,
-                       std::optional<std::u16string> formula2,
-                       std::optional<std::u16string> formula3);
-  void restoreTableFunctions(std::u16string funcF, std::u16string funcG, bool tableAuto,
-                             double tableStart, double tableStep);
-  // `list` is 0, 1 or 2 for L1, L2, L3.
-  void restoreDataList(std::size_t list, std::vector<double> values);
-  void restoreStoredOp(std::u16string storedOp);
-  void restoreTheme(CalcTheme theme);
   // Applies the stored state with saving suspended, so that loading writes nothing back, and
-  // then calls the listeners. Loading is cleared also when the load throws.
-  void loadPersistedState(const CalcPersistence& persistence);
+  // then calls the listeners. Loading is cleared also when the load throws. False, with nothing
+  // changed, when the store was written by a newer version (CalcPersistence::newerFormat).
+  bool loadPersistedState(const CalcPersistence& persistence);
 
  private:
-  void routeKey(KeyHandler handler, std::u16string_view key);
+  KeyOutcome route(std::u16string_view key, bool raw);
+  void applyKey(std::u16string_view key, bool raw);
   void callListeners();
   void forgetStoredState();
 

@@ -6,6 +6,13 @@
 
 namespace numeryx {
 
+void CalculatorController::restoreLasting(LastingState lasting) {
+  static_cast<LastingState&>(state_) = std::move(lasting);
+  state_.main.recallIndex = 0;
+  state_.main.hiddenHistory = 0;
+  notifyListeners();
+}
+
 void CalculatorController::restoreModes(const ModeSettings& modes) {
   const int fixDigits = state_.modes.fixDigits;
   state_.modes = modes;
@@ -21,70 +28,18 @@ void CalculatorController::setInputLine(std::u16string text, int cursor) {
   notifyListeners();
 }
 
-void CalculatorController::restoreVars(const VariableMap& values) {
-  for (const auto& [name, value] : values) {
-    if (state_.vars.contains(name)) state_.vars.set(name, value);
-  }
-  notifyListeners();
-}
-
-void CalculatorController::restoreAnsImaginary(double imaginary) {
-  state_.ansImaginary = imaginary;
-  notifyListeners();
-}
-
-void CalculatorController::restoreHistory(std::deque<HistoryEntry> history) {
-  state_.history = std::move(history);
-  state_.main.recallIndex = 0;
-  state_.main.hiddenHistory = 0;
-  notifyListeners();
-}
-
-void CalculatorController::restoreFormulas(std::optional<std::u16string> formula1,
-                                           std::optional<std::u16string> formula2,
-                                           std::optional<std::u16string> formula3) {
-  state_.listFormula1 = std::move(formula1);
-  state_.listFormula2 = std::move(formula2);
-  state_.listFormula3 = std::move(formula3);
-  notifyListeners();
-}
-
-void CalculatorController::restoreTableFunctions(std::u16string funcF, std::u16string funcG,
-                                                 bool tableAuto, double tableStart,
-                                                 double tableStep) {
-  state_.funcF = std::move(funcF);
-  state_.funcG = std::move(funcG);
-  state_.tableAuto = tableAuto;
-  state_.tableStart = tableStart;
-  state_.tableStep = tableStep;
-  notifyListeners();
-}
-
-void CalculatorController::restoreDataList(std::size_t list, std::vector<double> values) {
-  state_.dataLists.at(list) = std::move(values);
-  notifyListeners();
-}
-
-void CalculatorController::restoreStoredOp(std::u16string storedOp) {
-  state_.storedOp = std::move(storedOp);
-  notifyListeners();
-}
-
-void CalculatorController::restoreTheme(CalcTheme theme) {
-  state_.theme = theme;
-  notifyListeners();
-}
-
-void CalculatorController::loadPersistedState(const CalcPersistence& persistence) {
+bool CalculatorController::loadPersistedState(const CalcPersistence& persistence) {
+  if (persistence.newerFormat()) return false;
   const bool wasLoading = std::exchange(loading_, true);
   try {
-    persistence.load(*this);
+    restoreLasting(persistence.load(lasting()));
   } catch (...) {
     loading_ = wasLoading;
     throw;
   }
   loading_ = wasLoading;
   callListeners();
+  return true;
 }
 
 }  // namespace numeryx

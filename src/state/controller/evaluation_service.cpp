@@ -1,60 +1,73 @@
 #include "state/controller/evaluation_service.h"
 
-#include <exception>
-
-#include "engine/calc_error.h"
 #include "engine/expression_engine.h"
-#include "engine/utf8.h"
+#include "state/controller/failure_report.h"
 #include "state/text/normalize/normalize.h"
 #include "state/text/white_space.h"
 
 namespace numeryx {
 namespace {
 
-template <typename Evaluate>
-std::optional<double> reportingFailure(CalculatorState& state, Evaluate evaluate) {
-  try {
-    return evaluate();
-  } catch (const CalcError& error) {
-    state.errorMessage = error.message();
-  } catch (const std::exception& error) {
-    state.errorMessage = fromUtf8(error.what());
-  }
-  return std::nullopt;
+bool classic(const CalculatorState& state) {
+  return state.modes.displayMode == DisplayMode::classic;
 }
 
-double evaluateWithEngine(KeyContext& context, std::u16string_view engineText) {
-  const CalculatorState& state = context.state;
-  const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
-                                userFunctions(state),
-                                state.modes.displayMode == DisplayMode::classic);
-  return engine.evaluate(engineText);
+ExpressionEngine engineFor(const CalculatorState& state, RandomSource& random,
+                           const EvaluationScope& scope) {
+  VariableMap vars = state.vars;
+  if (scope.variable) vars.set(scope.variable->first, scope.variable->second);
+  return ExpressionEngine(state.modes.angleMode, std::move(vars), random,
+                          scope.functions ? *scope.functions : userFunctions(state), classic(state),
+                          scope.stepLimit);
+}
+
+std::optional<double> reported(CalculatorState& state, Evaluation evaluation) {
+  if (!evaluation.value) state.errorMessage = std::move(evaluation.failure);
+  return evaluation.value;
 }
 
 }  // namespace
 
+Evaluation evaluateEngine(const CalculatorState& state, RandomSource& random,
+                          std::u16string_view engineText, const EvaluationScope& scope) {
+  Evaluation evaluation;
+  if (auto failure = failureOf(
+          [&] { evaluation.value = engineFor(state, random, scope).evaluate(engineText); })) {
+    evaluation.failure = std::move(*failure);
+  }
+  return evaluation;
+}
+
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
-  const ModeSettings& modes = context.state.modes;
-  return reportingFailure(context.state, [&] {
-    return evaluateWithEngine(context, normalize(text, modes.numberBase, modes.angleMode,
-                                                 modes.displayMode == DisplayMode::classic));
-  });
+  std::optional<std::u16string> engineText;
+  if (!reportingFailure(context.state, [&] { engineText = engineSyntax(context.state, text); })) {
+    return std::nullopt;
+  }
+  return evaluateEngineText(context, *engineText);
 }
 
 std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText) {
-  return reportingFailure(context.state, [&] { return evaluateWithEngine(context, engineText); });
+  return reported(context.state, evaluateEngine(context.state, context.random, engineText));
+}
+
+std::optional<std::vector<std::u16string>> freeVariablesOf(KeyContext& context,
+                                                           std::u16string_view text) {
+  std::optional<std::vector<std::u16string>> names;
+  reportingFailure(context.state, [&] {
+    names = engineFor(context.state, context.random, {})
+                .findFreeVariables(engineSyntax(context.state, text));
+  });
+  return names;
+}
+
+std::u16string engineSyntax(const CalculatorState& state, std::u16string_view text) {
+  return normalize(text, state.modes.numberBase, state.modes.angleMode, classic(state));
 }
 
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;
-  if (!isBlankText(state.funcF)) {
-    functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode,
-                                      state.modes.displayMode == DisplayMode::classic));
-  }
-  if (!isBlankText(state.funcG)) {
-    functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode,
-                                      state.modes.displayMode == DisplayMode::classic));
-  }
+  if (!isBlankText(state.funcF)) functions.emplace(u"f", engineSyntax(state, state.funcF));
+  if (!isBlankText(state.funcG)) functions.emplace(u"g", engineSyntax(state, state.funcG));
   return functions;
 }
 

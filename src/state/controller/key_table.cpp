@@ -14,6 +14,11 @@ std::u16string_view secondaryFor(std::u16string_view key) {
   return pair == kSecondaryKeys.end() ? key : pair->value;
 }
 
+std::u16string_view secondaryForAnyKey(std::u16string_view key) {
+  const auto* pair = std::ranges::find(kCursorSecondaryKeys, key, &KeyPair::key);
+  return pair == kCursorSecondaryKeys.end() ? secondaryFor(key) : pair->value;
+}
+
 std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key) {
   const auto* pair = std::ranges::find(kStoreShortcuts, key, &KeyPair::key);
   if (pair == kStoreShortcuts.end()) return std::nullopt;

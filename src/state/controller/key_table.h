@@ -95,7 +95,6 @@ inline constexpr auto kMainKeys = std::to_array<MainKeyEntry>({
     {u"mfrac", MainKey::mixedFraction},
     {u"reciprocal", MainKey::reciprocal},
     {u"factcycle", MainKey::factCycle},
-    {u"ncr", MainKey::otherView},
     {u"percent", MainKey::insertText, u"%"},
     {u"left", MainKey::left},
     {u"right", MainKey::right},
@@ -139,7 +138,9 @@ struct KeyPair {
   std::u16string_view value;
 };
 
-// The 2nd function of each key; keys not listed keep their own identifier.
+// The one map of 2nd functions: what each key of the keypad stands for while 2nd is armed
+// (its 2nd label). A key not listed keeps its own identifier. "ncr" is the name the factorial
+// key goes by under 2nd, since its own tap goes through pressRaw.
 inline constexpr auto kSecondaryKeys = std::to_array<KeyPair>({
     {u"mode", u"quit"}, {u"delete", u"insert"},  {u"sin", u"asin"},        {u"cos", u"acos"},
     {u"tan", u"atan"},  {u"square", u"sqrt"},    {u"power", u"nthroot"},   {u"frac", u"reciprocal"},
@@ -149,6 +150,13 @@ inline constexpr auto kSecondaryKeys = std::to_array<KeyPair>({
     {u"1", u"lit:A"},   {u"2", u"lit:B"},        {u"3", u"lit:C"},         {u"4", u"lit:D"},
     {u"5", u"lit:E"},   {u"6", u"lit:F"},        {u"7", u"mfrac"},         {u"8", u"convert"},
     {u"9", u"basen"},   {u"data", u"statdistr"}, {u"table", u"expr-eval"}, {u"enter", u"entry"},
+});
+
+// The cursor pad shows no 2nd labels: its 2nd functions reach only a view whose 2nd policy
+// names the arrows (the data editor's jumps to the first row and to the empty last one).
+inline constexpr auto kCursorSecondaryKeys = std::to_array<KeyPair>({
+    {u"left", u"home"},
+    {u"right", u"end"},
 });
 
 // A digit pressed while a store target is awaited stores ans under this name.
@@ -169,7 +177,10 @@ inline constexpr auto kUserVariables =
     std::to_array<std::u16string_view>({u"x", u"y", u"z", u"t", u"a", u"b", u"c", u"d"});
 
 const MainKeyEntry* findMainKey(std::u16string_view id);
+// The 2nd function of a keypad key, or the key itself.
 std::u16string_view secondaryFor(std::u16string_view key);
+// The same, the cursor pad's 2nd functions included.
+std::u16string_view secondaryForAnyKey(std::u16string_view key);
 std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key);
 
 }  // namespace numeryx

@@ -24,52 +24,64 @@ namespace {
 
 // Switched off, only "on" reaches the view (the controller drops every other key unnotified);
 // it returns to the main view as it was.
-KeyResult handleOffKey(KeyContext& context, std::u16string_view key) {
+void handleOffKey(KeyContext& context, std::u16string_view key) {
   if (key == u"on") context.state.view = CalcView::main;
-  return KeyResult::consumed;
 }
 
-struct ViewKeyHandler {
-  CalcView view;
-  KeyHandler handler;
-};
+using Takes = SecondPolicy::Takes;
 
-constexpr auto kViewKeyHandlers = std::to_array<ViewKeyHandler>({
-    {CalcView::main, handleMainKey},
-    {CalcView::menu, handleMenuKey},
-    {CalcView::dataEditor, handleDataEditorKey},
-    {CalcView::statResults, handleStatResultsKey},
-    {CalcView::exprEdit, handleExprEditKey},
-    {CalcView::exprPrompt, handleExprPromptKey},
-    {CalcView::tableEditFn, handleFunctionEditorKey},
-    {CalcView::tableSetup, handleTableSetupKey},
-    {CalcView::tableView, handleTableViewKey},
-    {CalcView::distrForm, handleDistrFormKey},
-    {CalcView::distrResult, handleDistrResultKey},
-    {CalcView::distrModeSelect, handleDistrModeSelectKey},
-    {CalcView::regSetup, handleRegSetupKey},
-    {CalcView::modeMenu, handleModeMenuKey},
-    {CalcView::convertSubMenu, handleConvertSubMenuKey},
-    {CalcView::setOpEdit, handleOpEditKey},
-    {CalcView::resetMenu, handleResetMenuKey},
-    {CalcView::resetConfirm, handleResetConfirmKey},
-    {CalcView::off, handleOffKey},
+// 2nd mode is quit in the menus; the keys a menu takes as they are leave 2nd armed.
+constexpr SecondPolicy kMenuSecond{
+    .takes = Takes::listedKeys, .keys = {u"mode"}, .staysArmed = true};
+
+constexpr auto kViewKeys = std::to_array<ViewKeys>({
+    {CalcView::main, handleMainKey, handleMainKeyRaw, kEverySecondFunction},
+    {CalcView::menu, handleMenuKey, nullptr, kMenuSecond},
+    {CalcView::dataEditor,
+     handleDataEditorKey,
+     nullptr,
+     {.takes = Takes::listedKeys, .keys = {u"mode", u"data", u"left", u"right"}}},
+    {CalcView::statResults,
+     handleStatResultsKey,
+     nullptr,
+     {.takes = Takes::listedKeys, .keys = {u"data", u"mode"}, .staysArmed = true}},
+    {CalcView::exprEdit, handleExprEditKey, nullptr, kEverySecondFunction},
+    {CalcView::exprPrompt, handleExprPromptKey, nullptr, kEverySecondFunction},
+    {CalcView::tableEditFn, handleFunctionEditorKey, nullptr, kEverySecondFunction},
+    {CalcView::tableSetup, handleTableSetupKey, nullptr, kEverySecondFunction},
+    {CalcView::tableView, handleTableViewKey, nullptr, kEverySecondFunction},
+    {CalcView::distrForm, handleDistrFormKey, nullptr, kEverySecondFunction},
+    {CalcView::distrResult, handleDistrResultKey, nullptr, kEverySecondFunction},
+    {CalcView::distrModeSelect, handleDistrModeSelectKey, nullptr, kEverySecondFunction},
+    {CalcView::regSetup,
+     handleRegSetupKey,
+     nullptr,
+     {.takes = Takes::listedKeys, .keys = {u"data"}, .staysArmed = true}},
+    {CalcView::modeMenu, handleModeMenuKey, nullptr, kMenuSecond},
+    {CalcView::convertSubMenu, handleConvertSubMenuKey, nullptr, kEverySecondFunction},
+    {CalcView::setOpEdit, handleOpEditKey, nullptr, kEverySecondFunction},
+    // The question takes no 2nd function, and 2nd stays armed until an answer leaves it.
+    {CalcView::resetMenu,
+     handleResetMenuKey,
+     nullptr,
+     {.takes = Takes::listedKeys, .staysArmed = true}},
+    // Every key leaves the confirmation, "2nd" too.
+    {CalcView::resetConfirm, handleResetConfirmKey, nullptr, kNoSecondFunction},
+    {CalcView::off, handleOffKey, nullptr, kNoSecondFunction},
 });
 
 constexpr bool listsEveryViewInOrder() {
-  for (std::size_t i = 0; i < kViewKeyHandlers.size(); ++i) {
-    if (static_cast<std::size_t>(kViewKeyHandlers[i].view) != i) return false;
+  for (std::size_t i = 0; i < kViewKeys.size(); ++i) {
+    if (static_cast<std::size_t>(kViewKeys[i].view) != i) return false;
   }
   return true;
 }
 
-static_assert(kViewKeyHandlers.size() == kCalcViewCount, "one handler for every view");
+static_assert(kViewKeys.size() == kCalcViewCount, "one handler for every view");
 static_assert(listsEveryViewInOrder(), "the handlers follow the order of CalcView");
 
 }  // namespace
 
-KeyHandler viewKeyHandler(CalcView view) {
-  return kViewKeyHandlers[static_cast<std::size_t>(view)].handler;
-}
+const ViewKeys& viewKeys(CalcView view) { return kViewKeys[static_cast<std::size_t>(view)]; }
 
 }  // namespace numeryx

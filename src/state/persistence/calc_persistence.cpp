@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/utf8.h"
-#include "state/controller/calculator_controller.h"
 #include "state/controller/enum_names.h"
 #include "state/format/ecma_number_format.h"
 #include "state/views/data/data_editor_keys.h"
@@ -50,12 +49,30 @@ constexpr std::string_view kTableStepKey = "calc_table_step";
 constexpr std::string_view kTableAutoKey = "calc_table_auto";
 constexpr std::string_view kStoredOpKey = "calc_stored_op";
 constexpr std::string_view kThemeKey = "calc_theme";
-// Every key of the state, which a reset removes.
-constexpr std::array<std::string_view, 22> kStateKeys{
-    kAngleKey,       kNotationKey,     kBaseKey,        kDisplayKey,  kComplexKey,  kFloatKey,
-    kVarsKey,        kAnsImaginaryKey, kHistoryKey,     kListKeys[0], kListKeys[1], kListKeys[2],
-    kFormulaKeys[0], kFormulaKeys[1],  kFormulaKeys[2], kFuncFKey,    kFuncGKey,    kTableStartKey,
-    kTableStepKey,   kTableAutoKey,    kStoredOpKey,    kThemeKey};
+// Every key the store holds, in the order of the save; a reset removes them all.
+constexpr std::array<std::string_view, 23> kStoredKeys{CalcPersistence::kFormatKey,
+                                                       kAngleKey,
+                                                       kNotationKey,
+                                                       kBaseKey,
+                                                       kDisplayKey,
+                                                       kComplexKey,
+                                                       kFloatKey,
+                                                       kVarsKey,
+                                                       kAnsImaginaryKey,
+                                                       kHistoryKey,
+                                                       kListKeys[0],
+                                                       kListKeys[1],
+                                                       kListKeys[2],
+                                                       kFormulaKeys[0],
+                                                       kFormulaKeys[1],
+                                                       kFormulaKeys[2],
+                                                       kFuncFKey,
+                                                       kFuncGKey,
+                                                       kTableStartKey,
+                                                       kTableStepKey,
+                                                       kTableAutoKey,
+                                                       kStoredOpKey,
+                                                       kThemeKey};
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -138,8 +155,7 @@ void loadEnum(const KeyValueStore& store, std::string_view key,
   field = enumFromName<Enum>(toUtf8(*text), names).value_or(fallback);
 }
 
-void loadModes(const KeyValueStore& store, CalculatorController& controller) {
-  ModeSettings modes = controller.state().modes;
+void loadModes(const KeyValueStore& store, ModeSettings& modes) {
   loadEnum(store, kAngleKey, kAngleModeNames, AngleMode::deg, modes.angleMode);
   loadEnum(store, kNotationKey, kNotationModeNames, NotationMode::norm, modes.notationMode);
   loadEnum(store, kBaseKey, kNumberBaseNames, NumberBase::dec, modes.numberBase);
@@ -148,17 +164,18 @@ void loadModes(const KeyValueStore& store, CalculatorController& controller) {
   if (const auto digits = store.getInteger(kFloatKey)) {
     modes.fixDigits = *digits >= -1 && *digits <= 9 ? static_cast<int>(*digits) : -1;
   }
-  controller.restoreModes(modes);
 }
 
-void loadVars(const KeyValueStore& store, CalculatorController& controller) {
+// Only the names `vars` has: a name of another program or version is no variable here.
+void loadVars(const KeyValueStore& store, VariableMap& vars) {
   const auto json = readJson(store, kVarsKey);
   if (!json || !json->is_object()) return;
-  VariableMap values;
+  VariableMap values = vars;
   for (const auto& [name, value] : json->items()) {
-    if (value.is_number()) values.set(fromUtf8(name), value.get<double>());
+    const std::u16string variable = fromUtf8(name);
+    if (value.is_number() && values.contains(variable)) values.set(variable, value.get<double>());
   }
-  controller.restoreVars(values);
+  vars = std::move(values);
 }
 
 std::optional<HistoryEntry> historyEntry(const Json& json) {
@@ -184,7 +201,7 @@ std::optional<HistoryEntry> historyEntry(const Json& json) {
   return entry;
 }
 
-void loadHistory(const KeyValueStore& store, CalculatorController& controller) {
+void loadHistory(const KeyValueStore& store, std::deque<HistoryEntry>& stored) {
   const auto json = readJson(store, kHistoryKey);
   if (!json || !json->is_array()) return;
   std::deque<HistoryEntry> history;
@@ -192,24 +209,29 @@ void loadHistory(const KeyValueStore& store, CalculatorController& controller) {
     if (history.size() == kHistoryLimit) break;
     if (auto entry = historyEntry(item)) history.push_back(std::move(*entry));
   }
-  controller.restoreHistory(std::move(history));
+  stored = std::move(history);
 }
 
-void loadList(const KeyValueStore& store, std::size_t list, CalculatorController& controller) {
-  const auto json = readJson(store, kListKeys[list]);
+void loadList(const KeyValueStore& store, std::string_view key, std::vector<double>& list) {
+  const auto json = readJson(store, key);
   if (!json || !json->is_array()) return;
   std::vector<double> values;
   for (const Json& item : *json) {
     if (values.size() == static_cast<std::size_t>(kDataListCapacity)) break;
     if (item.is_number()) values.push_back(item.get<double>());
   }
-  controller.restoreDataList(list, std::move(values));
+  list = std::move(values);
 }
 
 }  // namespace
 
-bool CalcPersistence::save(const CalculatorController& controller) {
-  const CalculatorState& state = controller.state();
+std::optional<std::int64_t> CalcPersistence::newerFormat() const {
+  const auto format = store_.getInteger(kFormatKey);
+  if (!format || *format <= kFormat) return std::nullopt;
+  return format;
+}
+
+bool CalcPersistence::save(const LastingState& state) {
   const auto setName = [this](std::string_view key, std::string_view name) {
     store_.setText(key, fromUtf8(name));
   };
@@ -249,35 +271,37 @@ bool CalcPersistence::save(const CalculatorController& controller) {
   return store_.sync();
 }
 
-void CalcPersistence::load(CalculatorController& controller) const {
-  loadModes(store_, controller);
-  loadVars(store_, controller);
+LastingState CalcPersistence::load(LastingState base) const {
+  LastingState state = std::move(base);
+  loadModes(store_, state.modes);
+  loadVars(store_, state.vars);
   if (const auto imaginary = finiteDouble(store_.getDouble(kAnsImaginaryKey))) {
-    controller.restoreAnsImaginary(*imaginary);
+    state.ansImaginary = *imaginary;
   }
-  loadHistory(store_, controller);
-  for (std::size_t list = 0; list < kListKeys.size(); ++list) loadList(store_, list, controller);
-  controller.restoreFormulas(boundedText(store_.getText(kFormulaKeys[0])),
-                             boundedText(store_.getText(kFormulaKeys[1])),
-                             boundedText(store_.getText(kFormulaKeys[2])));
-  controller.restoreTableFunctions(boundedText(store_.getText(kFuncFKey)).value_or(u""),
-                                   boundedText(store_.getText(kFuncGKey)).value_or(u""),
-                                   store_.getBool(kTableAutoKey).value_or(true),
-                                   finiteDouble(store_.getDouble(kTableStartKey)).value_or(1.0),
-                                   finiteDouble(store_.getDouble(kTableStepKey)).value_or(1.0));
+  loadHistory(store_, state.history);
+  for (std::size_t list = 0; list < kListKeys.size(); ++list) {
+    loadList(store_, kListKeys[list], state.dataLists[list]);
+  }
+  state.listFormula1 = boundedText(store_.getText(kFormulaKeys[0]));
+  state.listFormula2 = boundedText(store_.getText(kFormulaKeys[1]));
+  state.listFormula3 = boundedText(store_.getText(kFormulaKeys[2]));
+  state.funcF = boundedText(store_.getText(kFuncFKey)).value_or(u"");
+  state.funcG = boundedText(store_.getText(kFuncGKey)).value_or(u"");
+  state.tableAuto = store_.getBool(kTableAutoKey).value_or(true);
+  state.tableStart = finiteDouble(store_.getDouble(kTableStartKey)).value_or(1.0);
+  state.tableStep = finiteDouble(store_.getDouble(kTableStepKey)).value_or(1.0);
   // An operation longer than typing can make is no operation of this calculator.
-  std::u16string storedOp = boundedText(store_.getText(kStoredOpKey)).value_or(u"");
-  if (storedOp.size() > static_cast<std::size_t>(kOpTextCapacity)) storedOp.clear();
-  controller.restoreStoredOp(std::move(storedOp));
-  CalcTheme theme = controller.state().theme;
-  loadEnum(store_, kThemeKey, kCalcThemeNames, CalcTheme::ql, theme);
-  controller.restoreTheme(theme);
+  state.storedOp = boundedText(store_.getText(kStoredOpKey)).value_or(u"");
+  if (state.storedOp.size() > static_cast<std::size_t>(kOpTextCapacity)) state.storedOp.clear();
+  loadEnum(store_, kThemeKey, kCalcThemeNames, CalcTheme::ql, state.theme);
+  return state;
 }
 
 bool CalcPersistence::clear() {
-  for (std::string_view key : kStateKeys) store_.remove(key);
-  store_.remove(kFormatKey);
+  for (std::string_view key : kStoredKeys) store_.remove(key);
   return store_.sync();
 }
+
+std::span<const std::string_view> CalcPersistence::keys() { return kStoredKeys; }
 
 }  // namespace numeryx

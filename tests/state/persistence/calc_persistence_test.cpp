@@ -32,7 +32,7 @@ class PersistenceTest : public ControllerTest {
 
 TEST_F(PersistenceTest, EveryKeyRoundTrips) {
   restorePersistedSample(controller);
-  ASSERT_TRUE(persistence.save(controller));
+  ASSERT_TRUE(persistence.save(controller.lasting()));
   CalculatorController restored;
   loadInto(restored);
   expectSamePersistedState(restored.state(), state());
@@ -43,7 +43,7 @@ TEST_F(PersistenceTest, EveryKeyRoundTrips) {
 TEST_F(PersistenceTest, AFullListWrittenByADistributionSurvivesARestart) {
   pressKeys(controller, u"2nd data right 4 right right enter 4 9 enter . 5 enter enter");
   ASSERT_EQ(state().dataLists[0].size(), std::size_t{kDataListCapacity});
-  ASSERT_TRUE(persistence.save(controller));
+  ASSERT_TRUE(persistence.save(controller.lasting()));
   CalculatorController restored;
   loadInto(restored);
   EXPECT_EQ(restored.state().dataLists[0], state().dataLists[0]);
@@ -51,7 +51,7 @@ TEST_F(PersistenceTest, AFullListWrittenByADistributionSurvivesARestart) {
 
 TEST_F(PersistenceTest, SavesTheKeysWithTheirTypesAndJsonShapes) {
   restorePersistedSample(controller);
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   const Stored expected = {
       {"calc_angle", u"rad"},
       {"calc_ans_im", -0.5},
@@ -99,7 +99,7 @@ TEST_F(PersistenceTest, AFreshInstallKeepsTheDefaultsAndWritesNothing) {
 TEST_F(PersistenceTest, AComplexAnsSurvivesARestartAndAnOlderStoreLoadsARealAns) {
   line(u"2+3i");
   keys(u"enter");
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   CalculatorController restored;
   loadInto(restored);
   EXPECT_EQ(restored.state().ansImaginary, 3);
@@ -117,8 +117,10 @@ TEST_F(PersistenceTest, AComplexAnsSurvivesARestartAndAnOlderStoreLoadsARealAns)
 TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
   std::deque<HistoryEntry> history;
   for (int i = 0; i < 60; ++i) history.push_back({std::u16string(1, u'a' + i % 26), u"1", i});
-  controller.restoreHistory(history);
-  persistence.save(controller);
+  LastingState lasting;
+  lasting.history = history;
+  controller.restoreLasting(std::move(lasting));
+  persistence.save(controller.lasting());
   CalculatorController restored;
   loadInto(restored);
   EXPECT_EQ(restored.state().history,
@@ -134,9 +136,39 @@ TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
   EXPECT_EQ(restored.state().history.size(), 50u);
 }
 
+// Format 1 wrote its number from the start; a store without one is read as format 1 too. A
+// newer number is refused before anything is read, and the state stays as it was.
+TEST_F(PersistenceTest, TheFormatNumberIsReadBack) {
+  restorePersistedSample(controller);
+  ASSERT_TRUE(persistence.save(controller.lasting()));
+  ASSERT_EQ(store.getInteger(CalcPersistence::kFormatKey), CalcPersistence::kFormat);
+  struct Case {
+    std::optional<MemoryStore::Value> format;
+    std::optional<std::int64_t> newer;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt},
+      {std::int64_t{1}, std::nullopt},
+      {std::int64_t{0}, std::nullopt},
+      {std::u16string(u"2"), std::nullopt},  // no integer: as if absent
+      {std::int64_t{2}, 2},
+      {std::int64_t{1} << 40, std::int64_t{1} << 40},
+  };
+  for (const Case& c : cases) {
+    MemoryStore copy = store;
+    copy.values.erase(std::string(CalcPersistence::kFormatKey));
+    if (c.format) copy.values[std::string(CalcPersistence::kFormatKey)] = *c.format;
+    const CalcPersistence reader(copy);
+    EXPECT_EQ(reader.newerFormat(), c.newer);
+    CalculatorController target;
+    EXPECT_EQ(target.loadPersistedState(reader), !c.newer);
+    EXPECT_TRUE(target.lasting() == (c.newer ? LastingState{} : persistedSample()));
+  }
+}
+
 TEST_F(PersistenceTest, ClearRemovesEveryKey) {
   restorePersistedSample(controller);
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   store.setText("other", u"kept");
   EXPECT_TRUE(persistence.clear());
   EXPECT_EQ(store.values.size(), 1u);
@@ -156,7 +188,7 @@ class DamagedStoreTest : public PersistenceTest,
 
 TEST_P(DamagedStoreTest, LoadsWhatIsValidAndKeepsOrFallsBackForTheRest) {
   restorePersistedSample(controller);
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   CalculatorState expected = state();
   for (const auto& [key, value] : GetParam().stored) store.values[key] = value;
   GetParam().change(expected);
@@ -323,12 +355,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, ::testing::ValuesIn(kDamagedCa
 
 TEST_F(PersistenceTest, LoadingWritesNothingAndTheNextKeysSaveOnce) {
   restorePersistedSample(controller);
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   store.syncs = 0;
 
   CalculatorController restored;
   ManualSaveScheduler scheduler;
-  restored.attachSaving(scheduler, [&] { persistence.save(restored); });
+  restored.attachSaving(scheduler, [&] { persistence.save(restored.lasting()); });
   int notified = 0;
   restored.addListener([&] { ++notified; });
   restored.loadPersistedState(persistence);
@@ -380,9 +412,9 @@ namespace {
 TEST_F(PersistenceTest, ResetEmptiesTheStoreAtOnceAndSavesOnlyTheResetState) {
   restorePersistedSample(controller);
   ManualSaveScheduler scheduler;
-  controller.attachSaving(scheduler, [&] { persistence.save(controller); });
+  controller.attachSaving(scheduler, [&] { persistence.save(controller.lasting()); });
   controller.attachStoreClearing([&] { persistence.clear(); });
-  persistence.save(controller);
+  persistence.save(controller.lasting());
   keys(u"7 enter 2nd 0 2");
 
   keys(u"enter");

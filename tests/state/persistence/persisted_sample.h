@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "state/controller/calculator_controller.h"
 
 namespace numeryx {
@@ -11,18 +9,22 @@ namespace numeryx {
 // A lasting state far from the defaults, with the texts a store must carry unchanged:
 // templates, arrows, constant tokens (U+200D), German messages with line breaks, characters
 // outside the BMP, and the characters that INI files quote or escape.
-inline void restorePersistedSample(CalculatorController& controller) {
-  controller.restoreModes({AngleMode::rad, NotationMode::sci, 3, NumberBase::hex,
-                           DisplayMode::classic, ComplexMode::polar});
-  controller.restoreVars({{u"x", 2.5},
-                          {u"y", 1e21},
-                          {u"z", 0.1 + 0.2},
-                          {u"t", -7},
-                          {u"a", 1e-7},
-                          {u"b", 5e-324},
-                          {u"ans", 1.7976931348623157e308}});
-  controller.restoreAnsImaginary(-0.5);
-  controller.restoreHistory({
+inline LastingState persistedSample() {
+  LastingState sample;
+  sample.modes = {AngleMode::rad,  NotationMode::sci,    3,
+                  NumberBase::hex, DisplayMode::classic, ComplexMode::polar};
+  sample.theme = CalcTheme::original;
+  for (const auto& [name, value] : {std::pair{u"x", 2.5},
+                                    {u"y", 1e21},
+                                    {u"z", 0.1 + 0.2},
+                                    {u"t", -7.0},
+                                    {u"a", 1e-7},
+                                    {u"b", 5e-324},
+                                    {u"ans", 1.7976931348623157e308}}) {
+    sample.vars.set(name, value);
+  }
+  sample.ansImaginary = -0.5;
+  sample.history = {
       {u"frac(2,▯)+√(3)", u"frac(5,3)", std::nullopt},
       {u"5+2", u"7", 12},
       {u"2\u200Dc→x", u"599584916", std::nullopt},
@@ -30,32 +32,26 @@ inline void restorePersistedSample(CalculatorController& controller) {
       {u"0!", u"Fakultaet nur fuer\nganze Zahlen >= 0", std::nullopt},
       {u"  a=b; #c, \"d\" \\e ", u"@Variant(x)", std::nullopt},
       {u"Größe 𝑥", u"Fehler", std::nullopt},
-  });
-  controller.restoreDataList(0, {1, 2.5, -3, 0.1});
-  controller.restoreDataList(2, {1e300, -0.0});
-  controller.restoreFormulas(u"L1*2", std::nullopt, u"√(L2)→L3");
-  controller.restoreTableFunctions(u"x²+1", u"sin(x)\u200De", false, -2.5, 0.1);
-  controller.restoreStoredOp(u"×1,05");
-  controller.restoreTheme(CalcTheme::original);
+  };
+  sample.dataLists = {std::vector<double>{1, 2.5, -3, 0.1}, {}, {1e300, -0.0}};
+  sample.listFormula1 = u"L1*2";
+  sample.listFormula3 = u"√(L2)→L3";
+  sample.funcF = u"x²+1";
+  sample.funcG = u"sin(x)\u200De";
+  sample.tableAuto = false;
+  sample.tableStart = -2.5;
+  sample.tableStep = 0.1;
+  sample.storedOp = u"×1,05";
+  return sample;
 }
 
-inline void expectSamePersistedState(const CalculatorState& actual,
-                                     const CalculatorState& expected) {
-  EXPECT_EQ(actual.modes, expected.modes);
-  EXPECT_TRUE(actual.vars == expected.vars);
-  EXPECT_EQ(actual.ansImaginary, expected.ansImaginary);
-  EXPECT_EQ(actual.history, expected.history);
-  EXPECT_EQ(actual.dataLists, expected.dataLists);
-  EXPECT_EQ(actual.listFormula1, expected.listFormula1);
-  EXPECT_EQ(actual.listFormula2, expected.listFormula2);
-  EXPECT_EQ(actual.listFormula3, expected.listFormula3);
-  EXPECT_EQ(actual.funcF, expected.funcF);
-  EXPECT_EQ(actual.funcG, expected.funcG);
-  EXPECT_EQ(actual.tableStart, expected.tableStart);
-  EXPECT_EQ(actual.tableStep, expected.tableStep);
-  EXPECT_EQ(actual.tableAuto, expected.tableAuto);
-  EXPECT_EQ(actual.storedOp, expected.storedOp);
-  EXPECT_EQ(actual.theme, expected.theme);
+inline void restorePersistedSample(CalculatorController& controller) {
+  controller.restoreLasting(persistedSample());
+}
+
+// Every field of the lasting state, by its own comparison.
+inline void expectSamePersistedState(const LastingState& actual, const LastingState& expected) {
+  EXPECT_TRUE(actual == expected);
 }
 
 }  // namespace numeryx

@@ -16,13 +16,19 @@ class StoreFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     restorePersistedSample(old);
-    ASSERT_TRUE(CalcPersistence(saved).save(old));
+    ASSERT_TRUE(CalcPersistence(saved).save(old.lasting()));
     pressKeys(newer, u"mode down right enter clear 2 frac 3 right + 1 enter 2nd pi");
     pressKeys(newer, u"data 4 enter 5 enter clear");
-    newer.restoreTableFunctions(u"x+1", u"", true, 0, 2);
-    newer.restoreStoredOp(u"+3");
+    LastingState lasting = newer.lasting();
+    lasting.funcF = u"x+1";
+    lasting.funcG = u"";
+    lasting.tableAuto = true;
+    lasting.tableStart = 0;
+    lasting.tableStep = 2;
+    lasting.storedOp = u"+3";
+    newer.restoreLasting(std::move(lasting));
     FaultyStore counting = saved;
-    ASSERT_TRUE(CalcPersistence(counting).save(newer));
+    ASSERT_TRUE(CalcPersistence(counting).save(newer.lasting()));
     writesPerSave = counting.writes - saved.writes;
   }
 
@@ -46,9 +52,9 @@ TEST_F(StoreFaultTest, AFaultAtAnyWriteKeepsTheOldStateAndTheNextSaveWritesTheNe
     SCOPED_TRACE(fault);
     FaultyStore store = saved;
     store.writesBeforeFault = fault;
-    EXPECT_FALSE(CalcPersistence(store).save(newer));
+    EXPECT_FALSE(CalcPersistence(store).save(newer.lasting()));
     expectSamePersistedState(loaded(store), old.state());
-    EXPECT_TRUE(CalcPersistence(store).save(newer));
+    EXPECT_TRUE(CalcPersistence(store).save(newer.lasting()));
     expectSamePersistedState(loaded(store), newer.state());
   }
 }
@@ -58,11 +64,11 @@ TEST_F(StoreFaultTest, AFaultAtAnyWriteKeepsTheOldStateAndTheNextSaveWritesTheNe
 TEST_F(StoreFaultTest, AFailedSyncKeepsTheOldStateUntilTheNextGoodSave) {
   FaultyStore store = saved;
   store.failSync = true;
-  EXPECT_FALSE(CalcPersistence(store).save(newer));
+  EXPECT_FALSE(CalcPersistence(store).save(newer.lasting()));
   FaultyStore afterCrash = store;
   expectSamePersistedState(loaded(afterCrash), old.state());
   pressKeys(newer, u"7 enter");
-  EXPECT_TRUE(CalcPersistence(store).save(newer));
+  EXPECT_TRUE(CalcPersistence(store).save(newer.lasting()));
   expectSamePersistedState(loaded(store), newer.state());
 }
 

@@ -5,8 +5,6 @@
 #include <span>
 #include <string>
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/text/text_concat.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/main/line_editing.h"
@@ -81,13 +79,11 @@ bool applyConvertAction(KeyContext& context, std::u16string_view category) {
   return false;
 }
 
-KeyResult handleConvertSubMenuKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleConvertSubMenuKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   if (!state.convert.menu) {
     state.view = CalcView::main;
-    return KeyResult::consumed;
+    return;
   }
   const ConversionPage page = conversionPage(*state.convert.menu);
   if (key == u"quit") {
@@ -97,7 +93,7 @@ KeyResult handleConvertSubMenuKey(KeyContext& context, std::u16string_view rawKe
   } else {
     moveOrApply(state, key, page.items);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

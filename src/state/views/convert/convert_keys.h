@@ -20,6 +20,6 @@ int convertTopRow(int index, int itemCount);
 // (false: the main view is not to show); any other does nothing.
 bool applyConvertAction(KeyContext& context, std::u16string_view category);
 
-KeyResult handleConvertSubMenuKey(KeyContext& context, std::u16string_view rawKey);
+void handleConvertSubMenuKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -71,21 +71,6 @@ bool isDigitOrPoint(std::u16string_view key) {
   return key.size() == 1 && ((key[0] >= u'0' && key[0] <= u'9') || key[0] == u'.');
 }
 
-void handleSecondKey(KeyContext& context, std::u16string_view key) {
-  CalculatorState& state = context.state;
-  if (key == u"mode") {
-    state.view = CalcView::main;
-  } else if (key == u"data") {
-    openStatMenu(state);
-  } else if (key == u"left") {
-    moveTo(state, state.dataEditor.list, 0);
-  } else if (key == u"right") {
-    moveTo(state, state.dataEditor.list, currentLength(state));
-  } else {
-    handleDataEditorKey(context, key);
-  }
-}
-
 }  // namespace
 
 std::optional<double> parseDataNumber(std::u16string_view text) {
@@ -142,14 +127,8 @@ bool enterDataValue(CalculatorState& state, std::u16string_view text) {
   return true;
 }
 
-KeyResult handleDataEditorKey(KeyContext& context, std::u16string_view key) {
+void handleDataEditorKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  if (key == kShiftKey) return KeyResult::unhandled;
-  if (state.shift) {
-    state.shift = false;
-    handleSecondKey(context, key);
-    return KeyResult::consumed;
-  }
   DataEditorState& editor = state.dataEditor;
   if (isDigitOrPoint(key)) {
     ensureBufferFresh(editor);
@@ -178,10 +157,14 @@ KeyResult handleDataEditorKey(KeyContext& context, std::u16string_view key) {
     moveTo(state, editor.list, editor.row + (key == u"up" ? -1 : 1));
   } else if (key == u"left" || key == u"right") {
     moveTo(state, editor.list + (key == u"left" ? -1 : 1), editor.row);
-  } else if (key == u"on") {
+  } else if (key == u"home" || key == u"end") {
+    moveTo(state, editor.list, key == u"home" ? 0 : currentLength(state));
+  } else if (key == u"on" || key == u"quit") {
     state.view = CalcView::main;
+  } else if (key == u"statdistr") {
+    openStatMenu(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

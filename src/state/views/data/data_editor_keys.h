@@ -24,6 +24,6 @@ void openDataEditor(CalculatorState& state);
 // or the list is full; errorMessage then says which, and the cursor stays.
 bool enterDataValue(CalculatorState& state, std::u16string_view text);
 
-KeyResult handleDataEditorKey(KeyContext& context, std::u16string_view rawKey);
+void handleDataEditorKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

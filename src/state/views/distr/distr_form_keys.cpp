@@ -4,8 +4,6 @@
 #include <span>
 #include <string>
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/views/distr/distr_calc.h"
 #include "state/views/distr/distr_forms.h"
 #include "state/views/stat/stat_menu.h"
@@ -127,13 +125,11 @@ bool leaveKey(CalculatorState& state, std::u16string_view key) {
 
 }  // namespace
 
-KeyResult handleDistrModeSelectKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleDistrModeSelectKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   DistrState& distr = state.distr;
   const std::span<const std::u16string_view> modes = offeredDistrModes(distr.kind);
-  if (leaveKey(state, key) || modes.empty()) return KeyResult::consumed;
+  if (leaveKey(state, key) || modes.empty()) return;
   const int count = static_cast<int>(modes.size());
   if (key == u"left" || key == u"right") {
     distr.modeIndex = wrapped(distr.modeIndex + (key == u"left" ? -1 : 1), count);
@@ -146,18 +142,16 @@ KeyResult handleDistrModeSelectKey(KeyContext& context, std::u16string_view rawK
   } else if (key == u"clear") {
     state.view = CalcView::main;
   }
-  return KeyResult::consumed;
+  return;
 }
 
-KeyResult handleDistrFormKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleDistrFormKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   DistrState& distr = state.distr;
-  if (leaveKey(state, key)) return KeyResult::consumed;
+  if (leaveKey(state, key)) return;
   if (distr.fields.empty()) {
     state.view = CalcView::main;
-    return KeyResult::consumed;
+    return;
   }
   distr.fieldIndex = std::clamp(distr.fieldIndex, 0, fieldCount(distr) - 1);
   if (key == u"enter") {
@@ -177,7 +171,7 @@ KeyResult handleDistrFormKey(KeyContext& context, std::u16string_view rawKey) {
   } else if (isTypedKey(key)) {
     distr.editBuffer += key;
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -7,10 +7,10 @@
 namespace numeryx {
 
 // The choice of SINGLE, LIST or ALL before a binomial or Poisson form.
-KeyResult handleDistrModeSelectKey(KeyContext& context, std::u16string_view rawKey);
+void handleDistrModeSelectKey(KeyContext& context, std::u16string_view key);
 
 // The form: typing into the selected field, moving between the fields, and on the last field
 // the computation.
-KeyResult handleDistrFormKey(KeyContext& context, std::u16string_view rawKey);
+void handleDistrFormKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

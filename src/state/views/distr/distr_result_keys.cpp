@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/format/shown_value_input.h"
 #include "state/views/data/data_editor_keys.h"
 #include "state/views/distr/distr_forms.h"
@@ -48,10 +46,8 @@ void act(CalculatorState& state) {
 
 }  // namespace
 
-KeyResult handleDistrResultKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleDistrResultKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   DistrState& distr = state.distr;
   constexpr int kOptions = static_cast<int>(kDistrStoreOptions.size());
   if (key == u"statdistr") {
@@ -67,7 +63,7 @@ KeyResult handleDistrResultKey(KeyContext& context, std::u16string_view rawKey) 
   } else if (key == u"enter") {
     act(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

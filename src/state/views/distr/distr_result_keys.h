@@ -7,6 +7,6 @@
 namespace numeryx {
 
 // The single value's screen: STORE to a variable, SOLVE AGAIN or QUIT.
-KeyResult handleDistrResultKey(KeyContext& context, std::u16string_view rawKey);
+void handleDistrResultKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

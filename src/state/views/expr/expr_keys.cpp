@@ -1,7 +1,5 @@
 #include "state/views/expr/expr_keys.h"
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/text/white_space.h"
 #include "state/views/expr/expr_run.h"
 #include "state/views/menu/menu_keys.h"
@@ -20,11 +18,9 @@ void openExprEval(CalculatorState& state) {
   state.view = CalcView::exprEdit;
 }
 
-KeyResult handleExprEditKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleExprEditKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   ExprState& expr = state.expr;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   // The variable key goes on cycling only while nothing else was pressed in between.
   if (key != u"quit" && key != u"varcycle") expr.varCycle.last.reset();
   EditLine line(expr.text, expr.cursor);
@@ -45,14 +41,12 @@ KeyResult handleExprEditKey(KeyContext& context, std::u16string_view rawKey) {
   } else {
     editExpression(state, line, key);
   }
-  return KeyResult::consumed;
+  return;
 }
 
-KeyResult handleExprPromptKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleExprPromptKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   ExprState& expr = state.expr;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   std::u16string& buffer = expr.promptBuffer;
   if (key == u"quit" || key == u"on") {
     state.view = CalcView::main;
@@ -76,7 +70,7 @@ KeyResult handleExprPromptKey(KeyContext& context, std::u16string_view rawKey) {
   } else if (const std::optional<std::u16string_view> piece = exprInsertForKey(key)) {
     buffer += *piece;
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

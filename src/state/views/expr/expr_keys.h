@@ -10,9 +10,9 @@ namespace numeryx {
 void openExprEval(CalculatorState& state);
 
 // Editing the expression; enter asks for its free variables.
-KeyResult handleExprEditKey(KeyContext& context, std::u16string_view rawKey);
+void handleExprEditKey(KeyContext& context, std::u16string_view key);
 
 // One answer after another; 2nd table returns to the editor.
-KeyResult handleExprPromptKey(KeyContext& context, std::u16string_view rawKey);
+void handleExprPromptKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -1,14 +1,8 @@
 #include "state/views/expr/expr_run.h"
 
-#include <exception>
-
-#include "engine/calc_error.h"
-#include "engine/expression_engine.h"
-#include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/failed_result.h"
 #include "state/format/number_format.h"
-#include "state/text/normalize/normalize.h"
 #include "state/text/white_space.h"
 
 namespace numeryx {
@@ -16,22 +10,6 @@ namespace {
 
 FormatOptions formatOptions(const CalculatorState& state) {
   return FormatOptions{state.modes.notationMode, state.modes.fixDigits};
-}
-
-std::optional<std::vector<std::u16string>> freeVariables(KeyContext& context) {
-  CalculatorState& state = context.state;
-  const bool classic = state.modes.displayMode == DisplayMode::classic;
-  try {
-    const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
-                                  userFunctions(state), classic);
-    return engine.findFreeVariables(
-        normalize(state.expr.text, state.modes.numberBase, state.modes.angleMode, classic));
-  } catch (const CalcError& error) {
-    state.errorMessage = error.message();
-  } catch (const std::exception& error) {
-    state.errorMessage = fromUtf8(error.what());
-  }
-  return std::nullopt;
 }
 
 // The main view shows the result; the input line stays as it was.
@@ -56,7 +34,7 @@ void startExprPrompts(KeyContext& context) {
   CalculatorState& state = context.state;
   ExprState& expr = state.expr;
   if (isBlankText(expr.text)) return;
-  std::optional<std::vector<std::u16string>> names = freeVariables(context);
+  std::optional<std::vector<std::u16string>> names = freeVariablesOf(context, expr.text);
   if (!names) return;
   expr.promptVars = std::move(*names);
   expr.promptIndex = 0;

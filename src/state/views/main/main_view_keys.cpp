@@ -162,17 +162,15 @@ void dispatch(KeyContext& context, std::u16string_view key) {
 
 }  // namespace
 
-KeyResult handleMainKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
-  const std::u16string_view key = takeSecondFunction(context.state, rawKey);
-  if (applyStoreShortcut(context.state, rawKey, key)) return KeyResult::consumed;
-  return handleMainKeyRaw(context, key);
+void handleMainKey(KeyContext& context, std::u16string_view key) {
+  const std::u16string_view typed = context.typedKey.empty() ? key : context.typedKey;
+  if (applyStoreShortcut(context.state, typed, key)) return;
+  handleMainKeyRaw(context, key);
 }
 
-KeyResult handleMainKeyRaw(KeyContext& context, std::u16string_view key) {
+void handleMainKeyRaw(KeyContext& context, std::u16string_view key) {
   dispatch(context, key);
   forgetCycleStates(context.state, key);
-  return KeyResult::consumed;
 }
 
 }  // namespace numeryx

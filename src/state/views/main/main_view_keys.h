@@ -6,11 +6,11 @@
 
 namespace numeryx {
 
-// The main view's keys as press sends them: "2nd" is left to the keys common to all views;
-// any other key takes an armed 2nd and the digit shortcut of a pending store, then acts.
-KeyResult handleMainKey(KeyContext& context, std::u16string_view rawKey);
+// The main view's keys as press sends them, `key` standing for its 2nd function when 2nd was
+// armed: the digit shortcut of a pending store (which reads the key as typed), then the key.
+void handleMainKey(KeyContext& context, std::u16string_view key);
 // The main view's keys as pressRaw sends them: the key acts as it is, an armed 2nd stays
 // armed and a pending store takes no digit.
-KeyResult handleMainKeyRaw(KeyContext& context, std::u16string_view key);
+void handleMainKeyRaw(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -4,7 +4,6 @@
 #include <array>
 #include <span>
 
-#include "state/controller/key_table.h"
 #include "state/views/menu/menu_actions.h"
 #include "state/views/menu/menu_pages.h"
 
@@ -54,14 +53,12 @@ bool openMenuForKey(CalculatorState& state, std::u16string_view key) {
   return true;
 }
 
-// 2nd stays armed across the menu's keys: only 2nd mode (quit) takes it.
-KeyResult handleMenuKey(KeyContext& context, std::u16string_view key) {
-  if (key == kShiftKey) return KeyResult::unhandled;
+void handleMenuKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   const std::span<const MenuPage> pages = openMenuPages(state);
   if (pages.empty()) {
     state.view = CalcView::main;
-    return KeyResult::consumed;
+    return;
   }
   MenuState& menu = state.menu;
   const int pageCount = static_cast<int>(pages.size());
@@ -80,10 +77,8 @@ KeyResult handleMenuKey(KeyContext& context, std::u16string_view key) {
     if (number <= itemCount) choose(context, items[number - 1]);
   } else if (key == u"clear" || key == u"on" || key == u"quit" || key == u"delete") {
     closeMenu(state);
-  } else if (key == u"mode" && state.shift) {
-    closeMenu(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -17,6 +17,6 @@ void openMenu(CalculatorState& state, MenuId id, CalcView returnView = CalcView:
 // is one of them and its menu is open now.
 bool openMenuForKey(CalculatorState& state, std::u16string_view key);
 
-KeyResult handleMenuKey(KeyContext& context, std::u16string_view rawKey);
+void handleMenuKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string>
 
-#include "state/controller/key_table.h"
 #include "state/views/mode/mode_table.h"
 
 namespace numeryx {
@@ -96,9 +95,7 @@ void applyModeToken(CalculatorState& state, std::u16string_view token) {
   }
 }
 
-// 2nd stays armed across the grid's keys: only 2nd mode (quit) takes it.
-KeyResult handleModeMenuKey(KeyContext& context, std::u16string_view key) {
-  if (key == kShiftKey) return KeyResult::unhandled;
+void handleModeMenuKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   ModeMenuState& menu = state.modeMenu;
   menu.row = wrapped(menu.row, kModeRowCount);
@@ -113,10 +110,8 @@ KeyResult handleModeMenuKey(KeyContext& context, std::u16string_view key) {
     applyModeToken(state, modeRowOptions(menu.row)[static_cast<std::size_t>(menu.column)].token);
   } else if (key == u"clear" || key == u"on" || key == u"quit" || key == u"delete") {
     closeModeMenu(state);
-  } else if (key == u"mode" && state.shift) {
-    closeModeMenu(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -17,6 +17,6 @@ void openModeMenu(CalculatorState& state);
 // typed in one mode need not read back in the other.
 void applyModeToken(CalculatorState& state, std::u16string_view token);
 
-KeyResult handleModeMenuKey(KeyContext& context, std::u16string_view key);
+void handleModeMenuKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

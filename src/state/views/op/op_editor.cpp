@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
 #include "state/text/edit_line.h"
 
@@ -71,16 +70,14 @@ std::optional<std::u16string_view> opKeyText(std::u16string_view key) {
   return found->text;
 }
 
-KeyResult handleOpEditKey(KeyContext& context, std::u16string_view rawKey) {
+void handleOpEditKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  if (handleShiftKey(state, rawKey)) return KeyResult::consumed;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   if (state.opEdit.saved) {
     if (key == u"enter" || key == u"down" || key == u"quit" || key == u"on") leaveEditor(state);
-    return KeyResult::consumed;
+    return;
   }
   editKey(state, key);
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

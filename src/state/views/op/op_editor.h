@@ -21,6 +21,6 @@ void openOpEditor(CalculatorState& state);
 // The text a key adds to the operation; none for keys that add nothing (menus, fractions).
 std::optional<std::u16string_view> opKeyText(std::u16string_view key);
 
-KeyResult handleOpEditKey(KeyContext& context, std::u16string_view rawKey);
+void handleOpEditKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -7,31 +7,19 @@
 namespace numeryx {
 namespace {
 
-// The modes stay: a reset clears what was computed and stored, not how it is shown.
+// A fresh lasting state but for the modes, which stay: a reset clears what was computed and
+// stored, not how it is shown. The variables keep their names at 0.
 void performReset(KeyContext& context) {
   CalculatorState& state = context.state;
   allClear(state);
-  VariableMap cleared;
-  for (const auto& [name, value] : state.vars) cleared.set(name, 0);
-  state.vars = std::move(cleared);
-  state.ansImaginary = 0;
-  state.history.clear();
-  state.main.hiddenHistory = 0;
-  for (auto& list : state.dataLists) list.clear();
+  LastingState fresh;
+  fresh.modes = state.modes;
+  fresh.vars = VariableMap{};
+  for (const auto& [name, value] : state.vars) fresh.vars.set(name, 0);
+  static_cast<LastingState&>(state) = std::move(fresh);
   // The editor's row and the last statistics run refer to the lists just emptied.
   state.dataEditor = DataEditorState{};
   state.stat = StatState{};
-  state.listFormula1.reset();
-  state.listFormula2.reset();
-  state.listFormula3.reset();
-  state.funcF.clear();
-  state.funcG.clear();
-  state.tableStart = 1.0;
-  state.tableStep = 1.0;
-  state.tableAuto = true;
-  state.storedOp.clear();
-  state.opCount = 0;
-  state.theme = CalcTheme::ql;
   if (context.forgetStoredState) context.forgetStoredState();
   state.view = CalcView::resetConfirm;
 }
@@ -50,7 +38,7 @@ void openResetMenu(CalculatorState& state) {
 }
 
 // "on", "quit" and 2nd mode stay in the question: only clear or an answer leaves it.
-KeyResult handleResetMenuKey(KeyContext& context, std::u16string_view key) {
+void handleResetMenuKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   if (key == u"1" || key == u"up") {
     state.reset.index = 0;
@@ -65,12 +53,12 @@ KeyResult handleResetMenuKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"clear") {
     leave(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
-KeyResult handleResetConfirmKey(KeyContext& context, std::u16string_view) {
+void handleResetConfirmKey(KeyContext& context, std::u16string_view) {
   leave(context.state);
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -11,7 +11,7 @@ namespace numeryx {
 
 void openResetMenu(CalculatorState& state);
 
-KeyResult handleResetMenuKey(KeyContext& context, std::u16string_view key);
-KeyResult handleResetConfirmKey(KeyContext& context, std::u16string_view key);
+void handleResetMenuKey(KeyContext& context, std::u16string_view key);
+void handleResetConfirmKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "state/controller/key_table.h"
 #include "state/views/stat/stat_menu.h"
 #include "state/views/stat/stat_run.h"
 
@@ -60,15 +59,13 @@ void openRegSetup(CalculatorState& state, std::u16string_view kind) {
   state.view = CalcView::regSetup;
 }
 
-// 2nd stays armed across the set-up's keys: only 2nd data and the leaving keys take it.
-KeyResult handleRegSetupKey(KeyContext& context, std::u16string_view key) {
-  if (key == kShiftKey) return KeyResult::unhandled;
+// The leaving keys disarm 2nd; the set-up's other keys leave it armed.
+void handleRegSetupKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   StatState& stat = state.stat;
-  if (state.shift && key == u"data") {
-    state.shift = false;
+  if (key == u"statdistr") {
     openStatMenu(state);
-    return KeyResult::consumed;
+    return;
   }
   const std::span<const SetupRow> rows = visibleSetupRows(stat.kind);
   const auto found = std::ranges::find(rows, stat.setupRow);
@@ -94,7 +91,7 @@ KeyResult handleRegSetupKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"clear" || key == u"on" || key == u"quit" || key == u"delete") {
     leave(state);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

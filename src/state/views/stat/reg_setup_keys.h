@@ -15,6 +15,6 @@ std::span<const SetupRow> visibleSetupRows(std::u16string_view kind);
 // The set-up of `kind` at its first row; a y list equal to the x list moves on.
 void openRegSetup(CalculatorState& state, std::u16string_view kind);
 
-KeyResult handleRegSetupKey(KeyContext& context, std::u16string_view rawKey);
+void handleRegSetupKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

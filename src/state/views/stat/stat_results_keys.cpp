@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/controller/key_table.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/stat/stat_menu.h"
 
@@ -29,21 +28,12 @@ int resultsTopRow(int selected, int rowCount) {
   return std::clamp(selected - 2, 0, std::max(rowCount - kResultRowsInView, 0));
 }
 
-// 2nd stays armed across the results' keys: only 2nd data and 2nd mode take it.
-KeyResult handleStatResultsKey(KeyContext& context, std::u16string_view key) {
-  if (key == kShiftKey) return KeyResult::unhandled;
+void handleStatResultsKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   StatState& stat = state.stat;
-  if (state.shift && (key == u"data" || key == u"mode")) {
-    state.shift = false;
-    if (key == u"data") {
-      openStatMenu(state);
-    } else {
-      state.view = CalcView::main;
-    }
-    return KeyResult::consumed;
-  }
-  if (key == u"up" || key == u"down") {
+  if (key == u"statdistr") {
+    openStatMenu(state);
+  } else if (key == u"up" || key == u"down") {
     stat.resultsRow = std::clamp(stat.resultsRow + (key == u"up" ? -1 : 1), 0,
                                  std::max(valueRowCount(stat) - 1, 0));
   } else if (key == u"enter") {
@@ -52,7 +42,7 @@ KeyResult handleStatResultsKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"clear" || key == u"on" || key == u"quit") {
     state.view = CalcView::main;
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -10,6 +10,6 @@ namespace numeryx {
 inline constexpr int kResultRowsInView = 3;
 int resultsTopRow(int selected, int rowCount);
 
-KeyResult handleStatResultsKey(KeyContext& context, std::u16string_view rawKey);
+void handleStatResultsKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc_error.h"
 #include "engine/stats/descriptive.h"
 #include "engine/stats/regression.h"
+#include "state/controller/failure_report.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/stat/reg_formula.h"
@@ -145,16 +145,14 @@ double shownStatValue(std::u16string_view kind, std::u16string_view key, double 
 
 void runStatistics(KeyContext& context) {
   CalculatorState& state = context.state;
-  try {
+  const bool ran = reportingFailure(state, [&] {
     StatComputation computation = compute(state);
     writeVariables(state, computation);
     storeEquation(state, computation);
     showResults(state, computation);
     state.stat.lastComputation = std::move(computation);
-  } catch (const CalcError& error) {
-    state.errorMessage = error.message();
-    state.view = CalcView::main;
-  }
+  });
+  if (!ran) state.view = CalcView::main;
 }
 
 }  // namespace numeryx

@@ -16,11 +16,9 @@ void openFunctionEditor(CalculatorState& state, std::u16string_view name) {
   state.view = CalcView::tableEditFn;
 }
 
-KeyResult handleFunctionEditorKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleFunctionEditorKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   TableState& table = state.table;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   EditLine line(table.editText, table.editCursor);
   if (key == u"quit" || key == u"on") {
     state.view = CalcView::main;
@@ -45,7 +43,7 @@ KeyResult handleFunctionEditorKey(KeyContext& context, std::u16string_view rawKe
   } else {
     editExpression(state, line, key);
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -11,6 +11,6 @@ void openFunctionEditor(CalculatorState& state, std::u16string_view name);
 
 // enter stores the function (f, then g, then the set-up follows); leaving otherwise drops the
 // edit.
-KeyResult handleFunctionEditorKey(KeyContext& context, std::u16string_view rawKey);
+void handleFunctionEditorKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/views/table/table_number_buffer.h"
 #include "state/views/table/table_values.h"
 #include "state/views/table/table_view_keys.h"
@@ -30,13 +28,11 @@ void openTableSetup(CalculatorState& state) {
   state.view = CalcView::tableSetup;
 }
 
-KeyResult handleTableSetupKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleTableSetupKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   TableState& table = state.table;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   const bool numberRow = table.setupRow < kModeRow;
-  if (numberRow && typeIntoNumberBuffer(table.setupBuffer, key)) return KeyResult::consumed;
+  if (numberRow && typeIntoNumberBuffer(table.setupBuffer, key)) return;
   if (key == u"up" || key == u"down") {
     commitSetupBuffer(state);
     table.setupRow = std::clamp(table.setupRow + (key == u"up" ? -1 : 1), 0, kModeRow);
@@ -60,7 +56,7 @@ KeyResult handleTableSetupKey(KeyContext& context, std::u16string_view rawKey) {
       openTableView(context);
     }
   }
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

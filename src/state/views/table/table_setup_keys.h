@@ -11,6 +11,6 @@ void openTableSetup(CalculatorState& state);
 
 // Start, Step and Auto/Ask-x: a typed number takes effect when its row is left or entered, a
 // number that does not read is dropped without a word; enter on the last row opens the table.
-KeyResult handleTableSetupKey(KeyContext& context, std::u16string_view rawKey);
+void handleTableSetupKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

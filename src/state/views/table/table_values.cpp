@@ -5,12 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <string>
 
-#include "engine/calc_error.h"
-#include "engine/expression_engine.h"
-#include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
 #include "state/format/ecma_number_format.h"
 #include "state/format/number_format.h"
@@ -53,22 +49,12 @@ TableCell cellFor(const CalculatorState& state, RandomSource& random,
                   const UserFunctionMap& functions, std::u16string_view name, double x) {
   const auto body = functions.find(name);
   if (body == functions.end()) return {};
-  VariableMap vars = state.vars;
-  vars.set(u"x", x);
-  std::u16string failure;
-  try {
-    const ExpressionEngine engine(state.modes.angleMode, std::move(vars), random, functions,
-                                  state.modes.displayMode == DisplayMode::classic,
-                                  kTableCellStepLimit);
-    const double value = engine.evaluate(body->second);
-    return {formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits}),
-            std::nullopt};
-  } catch (const CalcError& error) {
-    failure = error.message();
-  } catch (const std::exception& error) {
-    failure = fromUtf8(error.what());
-  }
-  return {u"-", std::move(failure)};
+  Evaluation cell = evaluateEngine(
+      state, random, body->second,
+      {.variable = std::pair{u"x", x}, .functions = &functions, .stepLimit = kTableCellStepLimit});
+  if (!cell.value) return {u"-", std::move(cell.failure)};
+  return {formatNumber(*cell.value, FormatOptions{state.modes.notationMode, state.modes.fixDigits}),
+          std::nullopt};
 }
 
 TableRowCells rowAt(const CalculatorState& state, RandomSource& random,

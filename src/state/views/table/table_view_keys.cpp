@@ -75,10 +75,8 @@ void openTableView(KeyContext& context) {
   refreshTableRows(context);
 }
 
-KeyResult handleTableViewKey(KeyContext& context, std::u16string_view rawKey) {
-  if (rawKey == kShiftKey) return KeyResult::unhandled;
+void handleTableViewKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
-  const std::u16string_view key = takeSecondFunction(state, rawKey);
   if (key == u"quit") {
     state.view = CalcView::main;
   } else if (state.tableAuto) {
@@ -87,7 +85,7 @@ KeyResult handleTableViewKey(KeyContext& context, std::u16string_view rawKey) {
     handleAskXKey(state, key);
   }
   if (state.view == CalcView::tableView) refreshTableRows(context);
-  return KeyResult::consumed;
+  return;
 }
 
 }  // namespace numeryx

@@ -11,6 +11,6 @@ void openTableView(KeyContext& context);
 
 // Auto: ▲▼ move through the rows without end below. Ask-x: x values are typed and entered one
 // by one into a list that lasts while the program runs.
-KeyResult handleTableViewKey(KeyContext& context, std::u16string_view rawKey);
+void handleTableViewKey(KeyContext& context, std::u16string_view key);
 
 }  // namespace numeryx

@@ -102,7 +102,10 @@ TEST_F(ControllerTest, RecallingAShownResultShowsItAgain) {
           const double sign = negative(random) ? -1 : 1;
           const double x =
               text == u"x" ? sign * std::pow(10.0, exponent(random)) : sign * small(random);
-          controller.restoreVars({{u"x", x}, {u"y", static_cast<double>(small(random))}});
+          LastingState lasting = controller.lasting();
+          lasting.vars.set(u"x", x);
+          lasting.vars.set(u"y", static_cast<double>(small(random)));
+          controller.restoreLasting(std::move(lasting));
           line(text);
           keys(u"enter");
           if (state().errorMessage) continue;  // √ of a negative number in the real mode

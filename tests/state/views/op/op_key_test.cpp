@@ -83,7 +83,11 @@ TEST(OpEditor, OpensWithTheStoredOperation) {
 
 class OpKeyTest : public ControllerTest {
  protected:
-  void storeOp(std::u16string_view op) { controller.restoreStoredOp(std::u16string(op)); }
+  void storeOp(std::u16string_view op) {
+    LastingState lasting = controller.lasting();
+    lasting.storedOp = op;
+    controller.restoreLasting(std::move(lasting));
+  }
 };
 
 TEST_F(OpKeyTest, RunsNumberEachResult) {

@@ -40,17 +40,31 @@ TEST(ResetMenu, DigitsMoveTheHighlightAndOnlyEnterOrClearLeave) {
 TEST_F(ControllerTest, ResetClearsTheMemoryButKeepsTheModes) {
   keys(u"mode right enter clear");
   keys(u"7 sto raw:varcycle enter 2nd - 2nd * + 2 enter enter 3 enter 2nd )");
-  controller.restoreDataList(0, {1, 2, 3});
-  controller.restoreDataList(1, {1, 2});
+  LastingState lasting = controller.lasting();
+  lasting.dataLists[0] = {1, 2, 3};
+  lasting.dataLists[1] = {1, 2};
+  controller.restoreLasting(lasting);
   keys(u"data down down down clear 2nd data 2 down down down enter clear");
   ASSERT_EQ(state().dataEditor.row, 3);
   ASSERT_TRUE(state().stat.lastResult);
-  controller.restoreTableFunctions(u"x+1", u"x", false, 3, 2);
+  lasting = controller.lasting();
+  lasting.funcF = u"x+1";
+  lasting.funcG = u"x";
+  lasting.tableAuto = false;
+  lasting.tableStart = 3;
+  lasting.tableStep = 2;
+  controller.restoreLasting(lasting);
   ASSERT_EQ(var(u"x"), 7);
   ASSERT_EQ(state().opCount, 1);
 
   keys(u"2nd 0 2 enter");
   EXPECT_EQ(state().view, CalcView::resetConfirm);
+  // Every lasting field is back at its default, but the modes and the variables' names.
+  LastingState fresh;
+  fresh.modes = state().modes;
+  fresh.vars = VariableMap{};
+  for (const auto& [name, value] : state().vars) fresh.vars.set(name, 0);
+  EXPECT_TRUE(controller.lasting() == fresh);
   EXPECT_EQ(var(u"x"), 0);
   EXPECT_EQ(var(u"ans"), 0);
   EXPECT_TRUE(state().history.empty());
