@@ -11,7 +11,7 @@ namespace numeryx {
 // running the code reproduces the tree walk, failures included, without recursing on the
 // tree's depth.
 enum class OpCode : std::uint8_t {
-  pushNumber,         // number
+  pushNumber,         // number; count: its NumberSource, operand: a literal's text
   pushImaginaryUnit,  // complex code only
   pushRandom,
   loadVariable,  // operand: slot
@@ -49,6 +49,11 @@ enum class OpCode : std::uint8_t {
   fail,  // operand: message
 };
 
+// Where a pushed number comes from, for the exact track: a number the compiler adds (its double
+// is the value), a literal of the line (texts[operand] spells it), π, or a value known only to
+// the double's precision (e, the physical constants).
+enum class NumberSource : std::uint16_t { exact, literal, pi, measured };
+
 struct Instruction {
   OpCode code;
   bool product = false;
@@ -60,7 +65,7 @@ struct Instruction {
 
 struct Program {
   std::vector<Instruction> code;
-  std::vector<std::u16string> texts;  // messages the code may fail with
+  std::vector<std::u16string> texts;  // messages the code may fail with, the literals' texts
   std::size_t maxStackDepth = 0;
   std::size_t maxLoopDepth = 0;
 };

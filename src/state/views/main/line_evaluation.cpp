@@ -1,5 +1,6 @@
 #include "state/views/main/line_evaluation.h"
 
+#include "engine/exact/exact_evaluation.h"
 #include "engine/expression_engine.h"
 #include "state/format/exact_forms.h"
 #include "state/text/normalize/normalize.h"
@@ -84,8 +85,14 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                                 random, userFunctions, settings.classic);
   if (line.complexPath) {
     line.value = engine.evaluateComplex(complexText);
-  } else {
+  } else if (line.baseFormat) {
     line.value.re = engine.evaluate(line.normalized);
+  } else {
+    ExactEvaluation evaluation = engine.evaluateWithExact(line.normalized, ans.exact);
+    line.value.re = evaluation.value;
+    if (evaluation.exact) {
+      line.exact = std::make_shared<const ExactNumber>(std::move(*evaluation.exact));
+    }
   }
   return line;
 }
@@ -102,9 +109,11 @@ LineResult formatLineValue(std::u16string_view input, const LineValue& line,
       ans.exactForm ? replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}),
                                   text_scan::isAsciiLetter)
                     : std::u16string(input);
-  std::optional<std::u16string> exact = detectExactForm(typed, line.normalized, x);
-  if (exact) return {*exact, exact};
-  return {formatNumber(x, settings.format), {}};
+  const std::optional<ResultForm> form =
+      line.exact ? exactResultForm(typed, line.normalized, *line.exact) : std::nullopt;
+  if (!form) return {formatNumber(x, settings.format), {}};
+  if (form->shown) return {form->exactForm, form->exactForm};
+  return {formatNumber(x, settings.format), form->exactForm};
 }
 
 }  // namespace numeryx
