@@ -115,6 +115,10 @@ ExactNumber exactNegation(const ExactNumber& a) {
 ExactNumber exactMagnitude(const ExactNumber& a) { return {abs(a.factor), a.basis, a.radicand}; }
 
 std::optional<ExactNumber> exactFromDecimalText(std::u16string_view text) {
+  // Most literals are a few digits: read them into a machine word, and build big numbers once.
+  constexpr std::size_t kWordDigits = 18;
+  std::uint64_t small = 0;
+  std::size_t smallDigits = 0;
   BigInteger digits = 0;
   long scale = 0;  // the power of ten the digits are multiplied by
   bool point = false;
@@ -123,7 +127,14 @@ std::optional<ExactNumber> exactFromDecimalText(std::u16string_view text) {
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c >= u'0' && c <= u'9') {
-      digits = digits * 10 + (c - u'0');
+      if (smallDigits < kWordDigits) {
+        small = small * 10 + (c - u'0');
+        ++smallDigits;
+      } else {
+        if (smallDigits == kWordDigits) digits = small;
+        digits = digits * 10 + (c - u'0');
+        ++smallDigits;
+      }
       anyDigit = true;
       if (point) --scale;
     } else if (c == u'.' && !point) {
@@ -148,6 +159,8 @@ std::optional<ExactNumber> exactFromDecimalText(std::u16string_view text) {
     scale += negative ? -exponent : exponent;
   }
   if (scale > kMaxLiteralExponent || scale < -kMaxLiteralExponent) return std::nullopt;
+  if (smallDigits <= kWordDigits) digits = small;
+  if (scale == 0) return ExactNumber::rational(BigRational(digits));
   const BigRational value = scale >= 0
                                 ? BigRational(digits * powerOfTen(static_cast<unsigned>(scale)))
                                 : BigRational(digits, powerOfTen(static_cast<unsigned>(-scale)));

@@ -113,11 +113,42 @@ std::optional<ExactNumber> binary(OpCode code, const ExactNumber& a, const Exact
   }
 }
 
+// A look over the code before any exact number is built: most inexact lines show it in an
+// instruction alone (ln, e, a sum), and they cost nothing further.
+bool mayBeExact(const Program& program) {
+  for (const Instruction& instruction : program.code) {
+    switch (instruction.code) {
+      case OpCode::pushNumber:
+        if (static_cast<NumberSource>(instruction.count) == NumberSource::measured) return false;
+        break;
+      case OpCode::loadVariable:
+      case OpCode::negate:
+      case OpCode::factorial:
+      case OpCode::add:
+      case OpCode::subtract:
+      case OpCode::multiply:
+      case OpCode::divide:
+      case OpCode::power:
+        break;
+      case OpCode::callBuiltin:
+        if (builtinIds().of(static_cast<BuiltinId>(instruction.operand)) == ExactBuiltin::none) {
+          return false;
+        }
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<ExactNumber> runExact(const Program& program, const ExactRunContext& context) {
-  std::vector<ExactNumber> stack;
-  stack.reserve(program.maxStackDepth + 1);
+  if (!mayBeExact(program)) return std::nullopt;
+  // Kept between runs so that a line allocates no stack of its own.
+  thread_local std::vector<ExactNumber> stack;
+  stack.clear();
   std::uint64_t steps = 0;
   for (const Instruction& instruction : program.code) {
     std::optional<ExactNumber> value;

@@ -1,5 +1,7 @@
 #include "engine/exact/exact_trig.h"
 
+#include <cstdint>
+
 namespace numeryx {
 namespace {
 
@@ -8,7 +10,21 @@ namespace {
 constexpr int kSteps = 24;
 constexpr int kQuarter = kSteps / 4;
 
+std::optional<int> stepOfIndex(std::int64_t steps) {
+  const int step = static_cast<int>(((steps % kSteps) + kSteps) % kSteps);
+  if (step % 2 != 0 && step % 3 != 0) return std::nullopt;
+  return step;
+}
+
 std::optional<int> tableStep(const ExactNumber& angle, AngleMode mode) {
+  // Whole degrees and grads, the usual case, in machine words.
+  constexpr std::int64_t kWordAngle = std::int64_t{1} << 56;
+  if (mode != AngleMode::rad && angle.isWhole() && abs(numerator(angle.factor)) < kWordAngle) {
+    const std::int64_t full = mode == AngleMode::deg ? 360 : 400;
+    const std::int64_t scaled = numerator(angle.factor).convert_to<std::int64_t>() * kSteps;
+    if (scaled % full != 0) return std::nullopt;
+    return stepOfIndex(scaled / full);
+  }
   BigRational turns;
   if (angle.isZero()) {
     turns = 0;
@@ -22,9 +38,7 @@ std::optional<int> tableStep(const ExactNumber& angle, AngleMode mode) {
   const BigRational steps = turns * kSteps;
   if (denominator(steps) != 1) return std::nullopt;
   const BigInteger whole = numerator(steps) % kSteps;
-  const int step = (whole.convert_to<int>() + kSteps) % kSteps;
-  if (step % 2 != 0 && step % 3 != 0) return std::nullopt;
-  return step;
+  return stepOfIndex(whole.convert_to<std::int64_t>());
 }
 
 // sin of step·15° for a table step.

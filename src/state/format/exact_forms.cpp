@@ -87,6 +87,19 @@ std::optional<std::u16string> offeredFraction(double ans, const ExactNumber* exa
   return fractionFormText(*fraction).text;
 }
 
+bool asksFor(ExactNumber::Basis kind, std::u16string_view input, std::u16string_view text) {
+  switch (kind) {
+    case ExactNumber::Basis::one:
+      return contains(input, kFracOpening);
+    case ExactNumber::Basis::pi:
+      return contains(input, u"π") || contains(text, u"pi");
+    case ExactNumber::Basis::root:
+      return contains(input, u"√") || contains(text, u"sqrt") || contains(text, u"nthroot") ||
+             contains(text, u"sin(") || contains(text, u"cos(") || contains(text, u"tan(");
+  }
+  return false;
+}
+
 bool canToggle(const ResultState& state, double ans) {
   return std::isfinite(ans) && !state.result.empty() && !isFailedResult(state.result);
 }
@@ -112,24 +125,16 @@ Fraction doubleToFraction(double x) {
   return {x < 0 ? -f.numerator : f.numerator, f.denominator};
 }
 
+bool asksForExactForm(std::u16string_view input, std::u16string_view text) {
+  return asksFor(ExactNumber::Basis::one, input, text) ||
+         asksFor(ExactNumber::Basis::pi, input, text) ||
+         asksFor(ExactNumber::Basis::root, input, text);
+}
+
 std::optional<ResultForm> exactResultForm(std::u16string_view input, std::u16string_view text,
                                           const ExactNumber& exact) {
   const auto form = exactFormText(exact);
-  if (!form) return std::nullopt;
-  bool asked = false;
-  switch (exact.basis) {
-    case ExactNumber::Basis::one:
-      asked = contains(input, kFracOpening);
-      break;
-    case ExactNumber::Basis::pi:
-      asked = contains(input, u"π") || contains(text, u"pi");
-      break;
-    case ExactNumber::Basis::root:
-      asked = contains(input, u"√") || contains(text, u"sqrt") || contains(text, u"nthroot") ||
-              contains(text, u"sin(") || contains(text, u"cos(") || contains(text, u"tan(");
-      break;
-  }
-  if (!asked) return std::nullopt;
+  if (!form || !asksFor(exact.basis, input, text)) return std::nullopt;
   return ResultForm{form->text, form->cells <= kResultLineCells};
 }
 

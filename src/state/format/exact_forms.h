@@ -31,6 +31,10 @@ inline constexpr int kResultLineCells = 15;
 // a root when it holds a root or sin, cos or tan; whole numbers have none. `shown` is false when
 // the form is wider than the result line, which then shows the decimal (◄►≈ offers the form).
 // `text` is the normalised input.
+// Whether a line holds anything that asks for an exact form of some kind (the line's exact value
+// is of no use to the result line otherwise).
+bool asksForExactForm(std::u16string_view input, std::u16string_view text);
+
 struct ResultForm {
   std::u16string exactForm;
   bool shown = true;

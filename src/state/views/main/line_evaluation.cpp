@@ -51,6 +51,12 @@ bool callsComplexFunction(std::u16string_view text) {
          contains(text, u"angle(");
 }
 
+// The line as if ans were typed as the exact form it was shown in.
+std::u16string typedWithAns(std::u16string_view input, const LastAnswer& ans) {
+  if (!ans.exactForm) return std::u16string(input);
+  return replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}), text_scan::isAsciiLetter);
+}
+
 }  // namespace
 
 ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view normalized,
@@ -85,7 +91,8 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                                 random, userFunctions, settings.classic);
   if (line.complexPath) {
     line.value = engine.evaluateComplex(complexText);
-  } else if (line.baseFormat) {
+  } else if (line.baseFormat ||
+             !asksForExactForm(ans.exactForm ? typedWithAns(input, ans) : input, line.normalized)) {
     line.value.re = engine.evaluate(line.normalized);
   } else {
     ExactEvaluation evaluation = engine.evaluateWithExact(line.normalized, ans.exact);
@@ -105,10 +112,7 @@ LineResult formatLineValue(std::u16string_view input, const LineValue& line,
   const double x = line.value.re;
   if (line.baseFormat) return {formatBaseN(*line.baseFormat, x, settings.format), {}};
   if (contains(input, u"◄►")) return {formatNumber(x, settings.format), {}};
-  const std::u16string typed =
-      ans.exactForm ? replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}),
-                                  text_scan::isAsciiLetter)
-                    : std::u16string(input);
+  const std::u16string typed = typedWithAns(input, ans);
   const std::optional<ResultForm> form =
       line.exact ? exactResultForm(typed, line.normalized, *line.exact) : std::nullopt;
   if (!form) return {formatNumber(x, settings.format), {}};
