@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -12,6 +14,18 @@ namespace numeryx {
 namespace {
 
 using testing::EngineSetup;
+
+double approximation(const ExactNumber& value) {
+  const double factor = value.factor.convert_to<double>();
+  switch (value.basis) {
+    case ExactNumber::Basis::pi:
+      return factor * std::numbers::pi;
+    case ExactNumber::Basis::root:
+      return factor * std::sqrt(value.radicand.convert_to<double>());
+    default:
+      return factor;
+  }
+}
 
 // "n/d", "n/d·π" or "n/d·√m"; "inexact" when the line has no exact value.
 std::string describe(const std::optional<ExactNumber>& value) {
@@ -179,7 +193,7 @@ TEST(ExactTrack, ExactValuesAgreeWithTheDouble) {
     }
     if (!evaluation.exact) continue;
     ++exactLines;
-    const double exact = evaluation.exact->approximation();
+    const double exact = approximation(*evaluation.exact);
     EXPECT_NEAR(exact, evaluation.value, 1e-9 * std::max(1.0, std::fabs(exact))) << line;
   }
   EXPECT_GT(exactLines, 300);

@@ -1,7 +1,6 @@
 #include "engine/exact/exact_number.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace numeryx {
 namespace {
@@ -48,19 +47,6 @@ ExactNumber ExactNumber::rootTimes(BigRational factor, BigInteger squareFree) {
 }
 
 bool ExactNumber::isWhole() const { return isRational() && denominator(factor) == 1; }
-
-double ExactNumber::approximation() const {
-  const double q = factor.convert_to<double>();
-  switch (basis) {
-    case Basis::one:
-      return q;
-    case Basis::pi:
-      return q * std::numbers::pi;
-    case Basis::root:
-      return q * std::sqrt(radicand.convert_to<double>());
-  }
-  return q;
-}
 
 bool withinExactBounds(const BigInteger& value) {
   return value == 0 || msb(abs(value)) < kMaxExactBits;

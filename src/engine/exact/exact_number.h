@@ -27,7 +27,6 @@ struct ExactNumber {
   bool isZero() const { return factor == 0; }
   bool isRational() const { return basis == Basis::one; }
   bool isWhole() const;
-  double approximation() const;
 
   friend bool operator==(const ExactNumber&, const ExactNumber&) = default;
 };
