@@ -105,6 +105,11 @@ class Compiler {
   }
   void emit(OpCode code, int stackEffect) { emit(Instruction{.code = code}, stackEffect); }
 
+  std::int32_t addText(std::u16string text) {
+    program_.texts.push_back(std::move(text));
+    return static_cast<std::int32_t>(program_.texts.size() - 1);
+  }
+
   std::int32_t addMessage(MessageId id, std::u16string_view first,
                           std::u16string_view second = {}) {
     program_.messages.push_back({id, std::u16string(first), std::u16string(second)});
@@ -224,7 +229,11 @@ class Compiler {
     const Token& token = consume();
     switch (token.kind) {
       case TokenKind::number:
-        emit(Instruction{.code = OpCode::pushNumber, .number = parseNumber(token.text)}, 1);
+        emit(Instruction{.code = OpCode::pushNumber,
+                         .count = static_cast<std::uint16_t>(NumberSource::literal),
+                         .operand = addText(std::u16string(token.text)),
+                         .number = parseNumber(token.text)},
+             1);
         return;
       case TokenKind::lparen:
         bitwiseOps();
@@ -248,11 +257,11 @@ class Compiler {
     lastVariableName_ = lower;
     noteFreeVariable(name, lower);
     if (const auto constant = lookupConstant(name)) {
-      emit(Instruction{.code = OpCode::pushNumber, .number = *constant}, 1);
+      emitNumber(*constant, NumberSource::measured);
     } else if (lower == u"pi") {
-      emit(Instruction{.code = OpCode::pushNumber, .number = kPi}, 1);
+      emitNumber(kPi, NumberSource::pi);
     } else if (lower == u"e") {
-      emit(Instruction{.code = OpCode::pushNumber, .number = kEuler}, 1);
+      emitNumber(kEuler, NumberSource::measured);
     } else if (lower == u"i" && options_.complex) {
       emit(OpCode::pushImaginaryUnit, 1);
     } else if (lower == u"rand") {
@@ -260,6 +269,13 @@ class Compiler {
     } else {
       emit(Instruction{.code = OpCode::loadVariable, .operand = environment_.slotOf(lower)}, 1);
     }
+  }
+
+  void emitNumber(double number, NumberSource source) {
+    emit(Instruction{.code = OpCode::pushNumber,
+                     .count = static_cast<std::uint16_t>(source),
+                     .number = number},
+         1);
   }
 
   void noteFreeVariable(std::u16string_view name, const std::u16string& lower) {

@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "calc_error.h"
 #include "complex_builtins.h"
+#include "exact/exact_run.h"
 #include "function_library.h"
 #include "numeric_rules.h"
 
@@ -162,11 +163,26 @@ Program Evaluator::compileLine(std::u16string_view text, bool complex) {
   return std::move(line.program);
 }
 
-double Evaluator::evaluate(std::u16string_view text) {
-  const double value = run<double>(compileLine(text, false), 0);
+double Evaluator::checkedReal(double value) const {
   if (!std::isfinite(value)) throw EvalError(MessageId::mathError);
   if (value != 0 && std::abs(value) >= 1e100) throw EvalError(MessageId::overflow);
   return value;
+}
+
+double Evaluator::evaluate(std::u16string_view text) {
+  return checkedReal(run<double>(compileLine(text, false), 0));
+}
+
+ExactEvaluation Evaluator::evaluateWithExact(std::u16string_view text, const ExactNumber* ans) {
+  const Program program = compileLine(text, false);
+  ExactEvaluation evaluation{checkedReal(run<double>(program, 0)), std::nullopt};
+  const std::int32_t ansSlot = ans ? environment_.slotOf(u"ans") : -1;
+  evaluation.exact = runExact(program, {.angleMode = angleMode_,
+                                        .environment = environment_,
+                                        .ansSlot = ansSlot,
+                                        .ans = ans,
+                                        .stepBudget = stepLimit_ - std::min(steps_, stepLimit_)});
+  return evaluation;
 }
 
 Complex Evaluator::evaluateComplex(std::u16string_view text) {

@@ -10,6 +10,7 @@
 #include "compiler.h"
 #include "complex.h"
 #include "environment.h"
+#include "exact/exact_evaluation.h"
 #include "random_source.h"
 #include "step_limit.h"
 #include "user_functions.h"
@@ -27,6 +28,9 @@ class Evaluator {
             std::uint64_t stepLimit = kEvaluationStepLimit);
 
   double evaluate(std::u16string_view text);
+  // The double as `evaluate` gives it, then the same code run exactly with what is left of the
+  // step budget.
+  ExactEvaluation evaluateWithExact(std::u16string_view text, const ExactNumber* ans);
   Complex evaluateComplex(std::u16string_view text);
 
  private:
@@ -38,6 +42,7 @@ class Evaluator {
   };
 
   Program compileLine(std::u16string_view text, bool complex);
+  double checkedReal(double value) const;
   template <class Value>
   Value run(const Program& program, int callDepth);
   double callUserFunction(const Program& caller, const Instruction& call, double argument,

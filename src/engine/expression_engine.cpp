@@ -3,6 +3,7 @@
 #include "compiler.h"
 #include "environment.h"
 #include "evaluator.h"
+#include "exact/exact_evaluation.h"
 #include "lexer.h"
 
 namespace numeryx {
@@ -20,6 +21,12 @@ ExpressionEngine::ExpressionEngine(AngleMode angleMode, VariableMap variables, R
 double ExpressionEngine::evaluate(std::u16string_view text) const {
   return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_, stepLimit_)
       .evaluate(text);
+}
+
+ExactEvaluation ExpressionEngine::evaluateWithExact(std::u16string_view text,
+                                                    const ExactNumber* ans) const {
+  return Evaluator(angleMode_, variables_, random_, userFunctions_, classic_, stepLimit_)
+      .evaluateWithExact(text, ans);
 }
 
 Complex ExpressionEngine::evaluateComplex(std::u16string_view text) const {

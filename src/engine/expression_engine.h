@@ -14,6 +14,9 @@
 
 namespace numeryx {
 
+struct ExactNumber;      // engine/exact/exact_number.h
+struct ExactEvaluation;  // engine/exact/exact_evaluation.h
+
 // Evaluates lines of engine syntax: numbers, names, + - * / ^ ∠, the postfix ! and % (a
 // hundredth), the words and, or, xor, xnor, nand, calls of built-in and user functions and
 // sum/prod, without implicit products.
@@ -29,6 +32,9 @@ class ExpressionEngine {
                    std::uint64_t stepLimit = kEvaluationStepLimit);
 
   double evaluate(std::u16string_view text) const;
+  // The same line also run in exact numbers; `ans`, when given, is the exact value of ans, whose
+  // double the variables hold.
+  ExactEvaluation evaluateWithExact(std::u16string_view text, const ExactNumber* ans) const;
   // The same line in complex arithmetic, where "i" is the imaginary unit and r∠θ a polar form.
   Complex evaluateComplex(std::u16string_view text) const;
   // The names a line reads that the caller must supply, lower-cased, in order of first

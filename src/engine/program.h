@@ -13,7 +13,7 @@ namespace numeryx {
 // running the code reproduces the tree walk, failures included, without recursing on the
 // tree's depth.
 enum class OpCode : std::uint8_t {
-  pushNumber,         // number
+  pushNumber,         // number; count: its NumberSource, operand: a literal's text
   pushImaginaryUnit,  // complex code only
   pushRandom,
   loadVariable,  // operand: slot
@@ -51,6 +51,11 @@ enum class OpCode : std::uint8_t {
   fail,  // operand: message
 };
 
+// Where a pushed number comes from, for the exact track: a number the compiler adds (its double
+// is the value), a literal of the line (texts[operand] spells it), π, or a value known only to
+// the double's precision (e, the physical constants).
+enum class NumberSource : std::uint16_t { exact, literal, pi, measured };
+
 struct Instruction {
   OpCode code;
   bool product = false;
@@ -62,7 +67,8 @@ struct Instruction {
 
 struct Program {
   std::vector<Instruction> code;
-  std::vector<Message> messages;  // the failures the code may report
+  std::vector<Message> messages;      // the failures the code may report
+  std::vector<std::u16string> texts;  // the literals' texts, for the exact track
   std::size_t maxStackDepth = 0;
   std::size_t maxLoopDepth = 0;
 };

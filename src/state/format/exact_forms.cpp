@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "state/format/exact_form_text.h"
 #include "state/format/failed_result.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
@@ -19,10 +20,6 @@ constexpr double kTwoTo53 = 9007199254740992.0;
 double approximationTolerance(double magnitude) {
   return 1e-10 * std::min(magnitude + 1, 2 * magnitude);
 }
-
-// An exact form must be the value itself up to rounding errors of the calculation: 1/666667 is
-// no form of 3/2000002, and 665857/941664 none of 1/√2 (its convergent misses by 5e-13).
-double exactTolerance(double magnitude) { return 1e-13 * magnitude; }
 
 // The first convergent of the continued fraction of magnitude > 0 within the tolerance, or the
 // last one with a denominator up to 10^6; (0, 0) when there is none.
@@ -72,6 +69,37 @@ bool contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
+// The fraction the toggles offer for ans: its exact value when that is a rational (none when it
+// is whole), else the best simple fraction, which the user asked for.
+std::optional<BigRational> offeredRational(double ans, const ExactNumber* exact) {
+  if (exact && exact->isRational()) {
+    if (exact->isWhole()) return std::nullopt;
+    return exact->factor;
+  }
+  const Fraction f = doubleToFraction(ans);
+  if (f.denominator == 0 || f.denominator == 1) return std::nullopt;
+  return BigRational(f.numerator, f.denominator);
+}
+
+std::optional<std::u16string> offeredFraction(double ans, const ExactNumber* exact) {
+  const auto fraction = offeredRational(ans, exact);
+  if (!fraction) return std::nullopt;
+  return fractionFormText(*fraction).text;
+}
+
+bool asksFor(ExactNumber::Basis kind, std::u16string_view input, std::u16string_view text) {
+  switch (kind) {
+    case ExactNumber::Basis::one:
+      return contains(input, kFracOpening);
+    case ExactNumber::Basis::pi:
+      return contains(input, u"π") || contains(text, u"pi");
+    case ExactNumber::Basis::root:
+      return contains(input, u"√") || contains(text, u"sqrt") || contains(text, u"nthroot") ||
+             contains(text, u"sin(") || contains(text, u"cos(") || contains(text, u"tan(");
+  }
+  return false;
+}
+
 bool canToggle(const ResultState& state, double ans) {
   return std::isfinite(ans) && !state.result.empty() && !isFailedResult(state.result);
 }
@@ -97,93 +125,21 @@ Fraction doubleToFraction(double x) {
   return {x < 0 ? -f.numerator : f.numerator, f.denominator};
 }
 
-std::optional<std::u16string> exactFractionToken(double x) {
-  if (!std::isfinite(x) || x == 0) return std::nullopt;
-  const double magnitude = std::fabs(x);
-  const Fraction f = convergent(magnitude, exactTolerance(magnitude));
-  if (f.denominator <= 1) return std::nullopt;
-  const double value = static_cast<double>(f.numerator) / static_cast<double>(f.denominator);
-  if (!(std::fabs(value - magnitude) <= exactTolerance(magnitude))) return std::nullopt;
-  return fractionText(x < 0 ? -f.numerator : f.numerator, f.denominator);
+bool asksForExactForm(std::u16string_view input, std::u16string_view text) {
+  return asksFor(ExactNumber::Basis::one, input, text) ||
+         asksFor(ExactNumber::Basis::pi, input, text) ||
+         asksFor(ExactNumber::Basis::root, input, text);
 }
 
-std::optional<std::u16string> exactPiToken(double x) {
-  if (x == 0 || !std::isfinite(x)) return std::nullopt;
-  const Fraction f = doubleToFraction(x / std::numbers::pi);
-  if (f.denominator == 0 || f.numerator == 0) return std::nullopt;
-  const double value =
-      static_cast<double>(f.numerator) / static_cast<double>(f.denominator) * std::numbers::pi;
-  if (!(std::fabs(value - x) <= (std::fabs(x) + 1) * 1e-9)) return std::nullopt;
-  if (std::abs(f.numerator) > 1000 || f.denominator > 100) return std::nullopt;
-  const std::u16string multiple = f.numerator == 1    ? u"π"
-                                  : f.numerator == -1 ? u"-π"
-                                                      : concat({digits(f.numerator), u"π"});
-  if (f.denominator == 1) return multiple;
-  return concat({kFracOpening, multiple, u",", digits(f.denominator), u")"});
-}
-
-std::optional<RootFactors> simplifyRoot(double v) {
-  if (!(v > 0) || !std::isfinite(v)) return std::nullopt;
-  const double rounded = std::round(v);
-  if (std::fabs(v - rounded) > (v + 1) * 1e-7) return std::nullopt;
-  if (rounded < 1 || rounded > 0x1p40) return std::nullopt;
-  auto n = static_cast<std::int64_t>(rounded);
-  std::int64_t k = 1;
-  for (std::int64_t c = 2; c * c <= n; ++c) {
-    while (n % (c * c) == 0) {
-      n /= c * c;
-      k *= c;
-    }
-  }
-  if (n == 1) return std::nullopt;
-  return RootFactors{k, n};
-}
-
-std::optional<std::u16string> exactSqrtToken(double x) {
-  if (x == 0 || !std::isfinite(x)) return std::nullopt;
-  const std::u16string sign = x < 0 ? u"-" : u"";
-  const double magnitude = std::fabs(x);
-  const double tolerance = (magnitude + 1) * 1e-9;
-  auto rootText = [](const RootFactors& r) {
-    const std::u16string root = concat({kSqrtOpening, digits(r.m), u")"});
-    return r.k == 1 ? root : concat({digits(r.k), root});
-  };
-  if (const auto r = simplifyRoot(x * x)) {
-    const double value = static_cast<double>(r->k) * std::sqrt(static_cast<double>(r->m));
-    if (std::fabs(value - magnitude) < tolerance) return concat({sign, rootText(*r)});
-  }
-  const double inverseSquare = 1 / (x * x);
-  if (!std::isfinite(inverseSquare)) return std::nullopt;
-  if (const auto r = simplifyRoot(inverseSquare)) {
-    const std::int64_t d = r->k * r->m;
-    const double value =
-        static_cast<double>(r->k) * std::sqrt(static_cast<double>(r->m)) / static_cast<double>(d);
-    if (d > 1 && d <= 1000 && std::fabs(value - magnitude) < tolerance) {
-      return concat({kFracOpening, sign, rootText(*r), u",", digits(d), u")"});
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::u16string> detectExactForm(std::u16string_view input, std::u16string_view text,
-                                              double x) {
-  if (!std::isfinite(x)) return std::nullopt;
-  if (x == std::trunc(x) && (x == 0 || std::fabs(x) < 1e15)) return std::nullopt;
-  const bool pi = contains(input, u"π") || contains(text, u"pi");
-  const bool root = contains(input, u"√") || contains(text, u"sqrt") || contains(text, u"nthroot");
-  if (contains(input, kFracOpening) && !pi && !root) {
-    if (auto form = exactFractionToken(x)) return form;
-  }
-  if (pi) {
-    if (auto form = exactPiToken(x)) return form;
-  }
-  if (root) {
-    if (auto form = exactSqrtToken(x)) return form;
-  }
-  return std::nullopt;
+std::optional<ResultForm> exactResultForm(std::u16string_view input, std::u16string_view text,
+                                          const ExactNumber& exact) {
+  const auto form = exactFormText(exact);
+  if (!form || !asksFor(exact.basis, input, text)) return std::nullopt;
+  return ResultForm{form->text, form->cells <= kResultLineCells};
 }
 
 std::optional<ResultState> toggleExactDecimal(const ResultState& state, double ans,
+                                              const ExactNumber* exact,
                                               const FormatOptions& options) {
   if (!canToggle(state, ans)) return std::nullopt;
   ResultState next = state;
@@ -197,7 +153,12 @@ std::optional<ResultState> toggleExactDecimal(const ResultState& state, double a
     return next;
   }
   const Fraction f = doubleToFraction(ans);
-  if (std::fabs(ans - std::numbers::pi) < 1e-10) {
+  if (const auto form = exact ? exactFormText(*exact) : std::nullopt) {
+    next.exactForm = form->text;
+  } else if (exact && exact->isWhole()) {
+    next.result = formatNumberFull(ans, options);
+    return next;
+  } else if (std::fabs(ans - std::numbers::pi) < 1e-10) {
     next.exactForm.emplace(u"π");
   } else if (std::fabs(ans - std::numbers::e) < 1e-10) {
     next.exactForm.emplace(u"e");
@@ -213,7 +174,7 @@ std::optional<ResultState> toggleExactDecimal(const ResultState& state, double a
 }
 
 std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
-                                         const FormatOptions& options) {
+                                         const ExactNumber* exact, const FormatOptions& options) {
   if (!canToggle(state, ans)) return std::nullopt;
   ResultState next = state;
   if (state.result.starts_with(kFracOpening) || state.result.starts_with(kMfracOpening)) {
@@ -221,9 +182,9 @@ std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
     next.exactForm.reset();
     return next;
   }
-  const Fraction f = doubleToFraction(ans);
-  if (f.denominator != 0 && f.denominator != 1) {
-    next.result = fractionText(f.numerator, f.denominator);
+  const std::optional<std::u16string> fraction = offeredFraction(ans, exact);
+  if (fraction) {
+    next.result = *fraction;
     next.exactForm = next.result;
     next.showMixed = false;
   } else {
@@ -232,20 +193,14 @@ std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
   return next;
 }
 
-std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans) {
+std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans,
+                                           const ExactNumber* exact) {
   if (!std::isfinite(ans) || isFailedResult(state.result)) return std::nullopt;
-  const Fraction f = doubleToFraction(ans);
-  if (f.denominator == 0 || f.denominator == 1) return std::nullopt;
+  const std::optional<BigRational> fraction = offeredRational(ans, exact);
+  if (!fraction) return std::nullopt;
   ResultState next = state;
   next.showMixed = !state.showMixed;
-  const std::int64_t whole = std::abs(f.numerator) / f.denominator;
-  const std::int64_t rest = std::abs(f.numerator) % f.denominator;
-  if (next.showMixed && whole != 0 && rest != 0) {
-    next.result = concat({kMfracOpening, digits(f.numerator < 0 ? -whole : whole), u",",
-                          digits(rest), u",", digits(f.denominator), u")"});
-  } else {
-    next.result = fractionText(f.numerator, f.denominator);
-  }
+  next.result = next.showMixed ? mixedFormText(*fraction) : fractionFormText(*fraction).text;
   return next;
 }
 

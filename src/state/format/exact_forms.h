@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/exact/exact_number.h"
 #include "state/format/number_format.h"
 
 namespace numeryx {
@@ -15,12 +16,6 @@ struct Fraction {
   std::int64_t denominator = 0;
 };
 
-// v ≈ k²·m with m > 1 free of squares.
-struct RootFactors {
-  std::int64_t k = 0;
-  std::int64_t m = 0;
-};
-
 std::int64_t gcdInt(std::int64_t a, std::int64_t b);
 
 // The best simple fraction for x: the first continued-fraction convergent with a denominator of
@@ -28,18 +23,24 @@ std::int64_t gcdInt(std::int64_t a, std::int64_t b);
 // below the limit). x = 0 gives (0, 1); NaN, ±∞ and numerators beyond 2^53 give (0, 0).
 Fraction doubleToFraction(double x);
 
-// The exact forms in the input-line encoding, or none when x has no such simple form.
-// A fraction only when it is x up to the rounding errors of a calculation (relative 1e-13).
-std::optional<std::u16string> exactFractionToken(double x);  // frac(3,4)
-std::optional<std::u16string> exactPiToken(double x);        // 2π, frac(-π,6)
-std::optional<RootFactors> simplifyRoot(double v);
-std::optional<std::u16string> exactSqrtToken(double x);  // 2√(2), frac(√(2),2)
+// How many cells the result line gives an exact form: the width of its longest decimals.
+inline constexpr int kResultLineCells = 15;
 
-// The exact form of a real result: a fraction when the input holds a fraction template, a
-// multiple of π when it holds π, a root when it holds one; never for whole numbers below 1e15.
+// The exact form of a real result whose exact value is known, when the line asks for that kind
+// of form: a fraction when the input holds a fraction template, a multiple of π when it holds π,
+// a root when it holds a root or sin, cos or tan; whole numbers have none. `shown` is false when
+// the form is wider than the result line, which then shows the decimal (◄►≈ offers the form).
 // `text` is the normalised input.
-std::optional<std::u16string> detectExactForm(std::u16string_view input, std::u16string_view text,
-                                              double x);
+// Whether a line holds anything that asks for an exact form of some kind (the line's exact value
+// is of no use to the result line otherwise).
+bool asksForExactForm(std::u16string_view input, std::u16string_view text);
+
+struct ResultForm {
+  std::u16string exactForm;
+  bool shown = true;
+};
+std::optional<ResultForm> exactResultForm(std::u16string_view input, std::u16string_view text,
+                                          const ExactNumber& exact);
 
 // What the result line shows and which exact form stands behind it.
 struct ResultState {
@@ -48,14 +49,18 @@ struct ResultState {
   bool showMixed = false;
 };
 
-// The three toggles of the last result `ans`: the new state, or none when the key does nothing.
-// Exact form <-> decimal (fractions, π and e are offered also without a detected form).
+// The three toggles of the last result `ans`, whose exact value is `exact` when it is known: the
+// new state, or none when the key does nothing. Where ans has no exact value the user asks for an
+// approximation, and the toggles offer the best simple fraction (π gives frac(104348,33215)).
+// Exact form <-> decimal (fractions, π and e are offered also without a form).
 std::optional<ResultState> toggleExactDecimal(const ResultState& state, double ans,
+                                              const ExactNumber* exact,
                                               const FormatOptions& options);
-// Fraction <-> decimal, with the best fraction whatever its accuracy.
+// Fraction <-> decimal.
 std::optional<ResultState> toggleFracDec(const ResultState& state, double ans,
-                                         const FormatOptions& options);
+                                         const ExactNumber* exact, const FormatOptions& options);
 // Improper fraction <-> mixed number.
-std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans);
+std::optional<ResultState> toggleFracMixed(const ResultState& state, double ans,
+                                           const ExactNumber* exact);
 
 }  // namespace numeryx

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/calc_error.h"
+#include "engine/exact/exact_evaluation.h"
 #include "engine/expression_engine.h"
 #include "state/format/exact_forms.h"
 #include "state/format/number_format.h"
@@ -89,7 +90,7 @@ TEST_F(NormalizeEvaluation, NegativeMixedNumbersAreNegativeThroughout) {
 // The mixed form the calculator writes for a result reads back as that result.
 TEST_F(NormalizeEvaluation, WrittenMixedNumbersReadBackAsTheirValue) {
   for (double ans : {-7.0 / 2, -3.0 / 2, 7.0 / 3, -22.0 / 7, -1.0 / 2, 1.0 / 3, -100.0 / 9}) {
-    const auto mixed = toggleFracMixed({u"x", std::nullopt, false}, ans);
+    const auto mixed = toggleFracMixed({u"x", std::nullopt, false}, ans, nullptr);
     ASSERT_TRUE(mixed.has_value()) << ans;
     EXPECT_DOUBLE_EQ(evaluate(mixed->result), ans) << ans;
   }
@@ -204,8 +205,10 @@ std::u16string shown(std::u16string_view input, const Shown& settings = {}) {
       return formatComplex(engine.evaluateComplex(text), settings.complex, settings.angle,
                            settings.format);
     }
-    const double x = engine.evaluate(text);
-    return detectExactForm(input, text, x).value_or(formatNumber(x, settings.format));
+    const ExactEvaluation line = engine.evaluateWithExact(text, nullptr);
+    const auto form = line.exact ? exactResultForm(input, text, *line.exact) : std::nullopt;
+    if (form && form->shown) return form->exactForm;
+    return formatNumber(line.value, settings.format);
   } catch (const CalcError& error) {
     return u"Error: " + error.message();
   }

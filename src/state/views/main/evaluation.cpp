@@ -11,6 +11,7 @@
 #include "state/format/shown_value_input.h"
 #include "state/text/template_syntax.h"
 #include "state/text/white_space.h"
+#include "state/views/main/exact_answer.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/main/line_evaluation.h"
@@ -63,13 +64,15 @@ void evaluateAndPush(KeyContext& context) {
   }
   const std::u16string input = state.input;
   const LineSettings settings = lineSettings(state);
-  const LastAnswer ans{state.ansImaginary, state.exactForm};
+  const LastAnswer ans{state.ansImaginary, state.exactForm, exactAnswer(state)};
   try {
     const LineValue line =
         evaluateLine(input, settings, state.vars, context.random, userFunctions(state), ans);
     // ans holds the value even when a complex result then cannot be shown.
     state.vars.set(u"ans", line.value.re);
     state.ansImaginary = line.value.isReal() ? 0 : line.value.im;
+    state.main.exactAnswerValue = line.value.re;
+    state.main.exactAnswer = line.exact;
     LineResult shown = formatLineValue(input, line, settings, ans);
     state.result = std::move(shown.text);
     state.exactForm = std::move(shown.exactForm);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/format/exact_forms.h"
+#include "state/views/main/exact_answer.h"
 
 namespace numeryx {
 namespace {
@@ -33,15 +34,17 @@ void applyToggle(CalculatorState& state, const std::optional<ResultState>& next)
 }  // namespace
 
 void toggleExactDecimal(CalculatorState& state) {
-  applyToggle(state, toggleExactDecimal(shownResult(state), ans(state), formatOptions(state)));
+  applyToggle(state, toggleExactDecimal(shownResult(state), ans(state), exactAnswer(state),
+                                        formatOptions(state)));
 }
 
 void toggleFracDec(CalculatorState& state) {
-  applyToggle(state, toggleFracDec(shownResult(state), ans(state), formatOptions(state)));
+  applyToggle(state, toggleFracDec(shownResult(state), ans(state), exactAnswer(state),
+                                   formatOptions(state)));
 }
 
 void toggleFracMixed(CalculatorState& state) {
-  applyToggle(state, toggleFracMixed(shownResult(state), ans(state)));
+  applyToggle(state, toggleFracMixed(shownResult(state), ans(state), exactAnswer(state)));
 }
 
 }  // namespace numeryx

@@ -1,5 +1,6 @@
 #include "state/views/main/line_evaluation.h"
 
+#include "engine/exact/exact_evaluation.h"
 #include "engine/expression_engine.h"
 #include "state/format/exact_forms.h"
 #include "state/text/normalize/normalize.h"
@@ -50,6 +51,12 @@ bool callsComplexFunction(std::u16string_view text) {
          contains(text, u"angle(");
 }
 
+// The line as if ans were typed as the exact form it was shown in.
+std::u16string typedWithAns(std::u16string_view input, const LastAnswer& ans) {
+  if (!ans.exactForm) return std::u16string(input);
+  return replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}), text_scan::isAsciiLetter);
+}
+
 }  // namespace
 
 ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view normalized,
@@ -84,8 +91,15 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                                 random, userFunctions, settings.classic);
   if (line.complexPath) {
     line.value = engine.evaluateComplex(complexText);
-  } else {
+  } else if (line.baseFormat ||
+             !asksForExactForm(ans.exactForm ? typedWithAns(input, ans) : input, line.normalized)) {
     line.value.re = engine.evaluate(line.normalized);
+  } else {
+    ExactEvaluation evaluation = engine.evaluateWithExact(line.normalized, ans.exact);
+    line.value.re = evaluation.value;
+    if (evaluation.exact) {
+      line.exact = std::make_shared<const ExactNumber>(std::move(*evaluation.exact));
+    }
   }
   return line;
 }
@@ -98,13 +112,12 @@ LineResult formatLineValue(std::u16string_view input, const LineValue& line,
   const double x = line.value.re;
   if (line.baseFormat) return {formatBaseN(*line.baseFormat, x, settings.format), {}};
   if (contains(input, u"◄►")) return {formatNumber(x, settings.format), {}};
-  const std::u16string typed =
-      ans.exactForm ? replaceName(input, u"ans", concat({u"(", *ans.exactForm, u")"}),
-                                  text_scan::isAsciiLetter)
-                    : std::u16string(input);
-  std::optional<std::u16string> exact = detectExactForm(typed, line.normalized, x);
-  if (exact) return {*exact, exact};
-  return {formatNumber(x, settings.format), {}};
+  const std::u16string typed = typedWithAns(input, ans);
+  const std::optional<ResultForm> form =
+      line.exact ? exactResultForm(typed, line.normalized, *line.exact) : std::nullopt;
+  if (!form) return {formatNumber(x, settings.format), {}};
+  if (form->shown) return {form->exactForm, form->exactForm};
+  return {formatNumber(x, settings.format), form->exactForm};
 }
 
 }  // namespace numeryx

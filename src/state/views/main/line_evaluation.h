@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "state/format/number_format.h"
 
 namespace numeryx {
+
+struct ExactNumber;  // engine/exact/exact_number.h
 
 // The settings one evaluation of the input line reads.
 struct LineSettings {
@@ -30,13 +33,16 @@ struct LineValue {
   ComplexMode shownAs = ComplexMode::real;  // the form the complex path writes
   std::optional<NumberBase> baseFormat;
   std::u16string normalized;
+  // The value in exact numbers, when every step of a real line was exact.
+  std::shared_ptr<const ExactNumber> exact;
 };
 
 // What a line that names ans reads beyond the real value among the variables: the imaginary
-// part of a complex answer, and the exact form the answer was shown in.
+// part of a complex answer, the exact form the answer was shown in and its exact value.
 struct LastAnswer {
   double imaginary = 0;
   std::optional<std::u16string> exactForm;
+  const ExactNumber* exact = nullptr;
 };
 
 struct LineResult {
@@ -55,9 +61,9 @@ LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const VariableMap& variables, RandomSource& random,
                        const UserFunctionMap& userFunctions, const LastAnswer& ans = {});
 
-// The result text of an evaluated line: base-N, complex, decimal or its exact form, for which
-// ans counts as its exact form as if typed. Throws CalcError when a complex value has no real
-// form in the real mode.
+// The result text of an evaluated line: base-N, complex, decimal or the form of its exact value,
+// for which ans counts as its exact form as if typed. Throws CalcError when a complex value has no
+// real form in the real mode.
 LineResult formatLineValue(std::u16string_view input, const LineValue& value,
                            const LineSettings& settings, const LastAnswer& ans = {});
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace numeryx {
+
+struct ExactNumber;  // engine/exact/exact_number.h
 
 // The main view's own working fields, next to the line and the result that every view shares.
 struct MainViewState {
@@ -35,6 +38,11 @@ struct MainViewState {
 
   bool exitedExp = false;  // the cursor has just stepped out of an exponent or template
   std::optional<std::u16string> lastRandInput;  // a rand line that enter on a blank line repeats
+
+  // The exact value of the last evaluated line and its double: it stands for ans only while ans
+  // still holds that double (storing, the operation key and the evaluator set ans without it).
+  double exactAnswerValue = 0;
+  std::shared_ptr<const ExactNumber> exactAnswer;
 };
 
 }  // namespace numeryx

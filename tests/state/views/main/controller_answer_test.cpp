@@ -126,6 +126,31 @@ TEST_F(AnswerTest, ExactResultsSurviveAns) {
   }
 }
 
+TEST_F(AnswerTest, AnsCarriesItsExactValue) {
+  EXPECT_EQ(evaluate(u"frac(1,1009)+frac(1,1013)"), u"frac(2022,1022117)");
+  EXPECT_EQ(evaluate(u"ans×1009×1013"), u"2022");
+  // clear forgets the shown form, not the value behind ans.
+  evaluate(u"frac(1,3)");
+  keys(u"clear");
+  EXPECT_EQ(evaluate(u"frac(ans,2)"), u"frac(1,6)");
+  // A decimal that only looks like a fraction has no exact value behind it.
+  evaluate(u"ln(e^0.5)");
+  EXPECT_EQ(evaluate(u"frac(ans,3)"), u"0.1666666667");
+  // Storing another value leaves the old exact value behind.
+  evaluate(u"frac(1,3)");
+  keys(u"0 . 2 5 sto raw:varcycle enter");
+  EXPECT_EQ(evaluate(u"frac(ans,1)"), u"0.25");
+}
+
+TEST_F(AnswerTest, AWideExactFormWaitsBehindTheDecimal) {
+  EXPECT_EQ(evaluate(u"frac(1,123456789)+frac(1,987654321)"), u"9.112500074E-9");
+  keys(u"toggle_approx");
+  EXPECT_EQ(state().result, u"frac(123456790,13548070123626141)");
+  keys(u"toggle_approx");
+  EXPECT_EQ(state().result, u"9.112500074E-9");
+  EXPECT_EQ(evaluate(u"ans×123456789×987654321"), u"1111111110");
+}
+
 TEST_F(AnswerTest, ATypedDivisionInTheClassicModeStaysDecimalThroughAns) {
   classic();
   EXPECT_EQ(evaluate(u"1/3"), u"0.3333333333");

@@ -51,7 +51,7 @@ TEST_F(ControllerTest, ResultFormsOfTypicalLines) {
       {u"sin(π)", u"0", withAngle(AngleMode::rad)},
       {u"√(8)", u"2√(2)"},
       {u"1/√(2)", u"frac(√(2),2)"},
-      {u"1/(2√(2))", u"0.3535533906"},
+      {u"1/(2√(2))", u"frac(√(2),4)"},
       {u"frac(1,3)◄►", u"0.3333333333"},
       {u"0.75►f◄►d", u"frac(3,4)"},
       {u"2i", u"2i"},
