@@ -71,6 +71,9 @@ class CalculatorController {
   void restoreVars(const VariableMap& values);
   // The imaginary part of a complex ans, whose real part is the variable ans.
   void restoreAnsImaginary(double imaginary);
+  // The imaginary parts of complex user variables; names of no user variable and zero parts
+  // are left out.
+  void restoreVarsImaginary(const VariableMap& parts);
   // Replaces the whole history (newest first); no entry stays selected or hidden.
   void restoreHistory(std::deque<HistoryEntry> history);
   void restoreFormulas(std::optional<std::u16string> formula1,

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "state/controller/calculator_controller.h"
+#include "state/controller/key_table.h"
 #include "state/persistence/calc_persistence.h"
 
 namespace numeryx {
@@ -30,6 +31,16 @@ void CalculatorController::restoreVars(const VariableMap& values) {
 
 void CalculatorController::restoreAnsImaginary(double imaginary) {
   state_.ansImaginary = imaginary;
+  notifyListeners();
+}
+
+void CalculatorController::restoreVarsImaginary(const VariableMap& parts) {
+  state_.varsImaginary = {};
+  for (const auto& [name, imaginary] : parts) {
+    if (imaginary != 0 && std::ranges::find(kUserVariables, name) != kUserVariables.end()) {
+      state_.varsImaginary.set(name, imaginary);
+    }
+  }
   notifyListeners();
 }
 

@@ -31,14 +31,23 @@ double evaluateWithEngine(KeyContext& context, std::u16string_view engineText) {
   return engine.evaluate(engineText);
 }
 
+std::optional<double> evaluateInBase(KeyContext& context, std::u16string_view text,
+                                     NumberBase base) {
+  const ModeSettings& modes = context.state.modes;
+  return reportingFailure(context.state, [&] {
+    return evaluateWithEngine(
+        context, normalize(text, base, modes.angleMode, modes.displayMode == DisplayMode::classic));
+  });
+}
+
 }  // namespace
 
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
-  const ModeSettings& modes = context.state.modes;
-  return reportingFailure(context.state, [&] {
-    return evaluateWithEngine(context, normalize(text, modes.numberBase, modes.angleMode,
-                                                 modes.displayMode == DisplayMode::classic));
-  });
+  return evaluateInBase(context, text, context.state.modes.numberBase);
+}
+
+std::optional<double> evaluateDecimalValue(KeyContext& context, std::u16string_view text) {
+  return evaluateInBase(context, text, NumberBase::dec);
 }
 
 std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText) {
@@ -48,11 +57,11 @@ std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_vie
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;
   if (!isBlankText(state.funcF)) {
-    functions.emplace(u"f", normalize(state.funcF, state.modes.numberBase, state.modes.angleMode,
+    functions.emplace(u"f", normalize(state.funcF, NumberBase::dec, state.modes.angleMode,
                                       state.modes.displayMode == DisplayMode::classic));
   }
   if (!isBlankText(state.funcG)) {
-    functions.emplace(u"g", normalize(state.funcG, state.modes.numberBase, state.modes.angleMode,
+    functions.emplace(u"g", normalize(state.funcG, NumberBase::dec, state.modes.angleMode,
                                       state.modes.displayMode == DisplayMode::classic));
   }
   return functions;

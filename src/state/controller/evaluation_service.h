@@ -14,12 +14,15 @@ namespace numeryx {
 // and evaluated with a copy of the variables, the shared generator, the user functions and the
 // classic flag. A failure sets errorMessage and gives nothing.
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text);
+// The same evaluation of a number typed outside the main line (a form's field, the evaluator),
+// which reads decimal in every number base.
+std::optional<double> evaluateDecimalValue(KeyContext& context, std::u16string_view text);
 // The same evaluation of a text already in engine syntax, which is not normalised again (a
 // call the calculator built itself, such as "binompdf(5.0,0.5,2.0)").
 std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText);
 
-// "f" and "g" in engine syntax, normalised with the current modes; a blank function is left
-// out.
+// "f" and "g" in engine syntax, normalised with the current modes, their numbers decimal in
+// every number base; a blank function is left out.
 UserFunctionMap userFunctions(const CalculatorState& state);
 
 }  // namespace numeryx

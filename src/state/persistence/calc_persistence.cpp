@@ -39,6 +39,8 @@ constexpr std::string_view kFloatKey = "calc_float";
 constexpr std::string_view kVarsKey = "calc_vars";
 // Newer than the others: a store without it holds a real ans.
 constexpr std::string_view kAnsImaginaryKey = "calc_ans_im";
+// Newer still: a store without it holds real user variables.
+constexpr std::string_view kVarsImaginaryKey = "calc_vars_im";
 constexpr std::string_view kHistoryKey = "calc_history";
 constexpr std::array<std::string_view, 3> kListKeys{"calc_list1", "calc_list2", "calc_list3"};
 constexpr std::array<std::string_view, 3> kFormulaKeys{"calc_formula1", "calc_formula2",
@@ -51,11 +53,12 @@ constexpr std::string_view kTableAutoKey = "calc_table_auto";
 constexpr std::string_view kStoredOpKey = "calc_stored_op";
 constexpr std::string_view kThemeKey = "calc_theme";
 // Every key of the state, which a reset removes.
-constexpr std::array<std::string_view, 22> kStateKeys{
-    kAngleKey,       kNotationKey,     kBaseKey,        kDisplayKey,  kComplexKey,  kFloatKey,
-    kVarsKey,        kAnsImaginaryKey, kHistoryKey,     kListKeys[0], kListKeys[1], kListKeys[2],
-    kFormulaKeys[0], kFormulaKeys[1],  kFormulaKeys[2], kFuncFKey,    kFuncGKey,    kTableStartKey,
-    kTableStepKey,   kTableAutoKey,    kStoredOpKey,    kThemeKey};
+constexpr std::array<std::string_view, 23> kStateKeys{
+    kAngleKey,       kNotationKey, kBaseKey,         kDisplayKey,       kComplexKey,
+    kFloatKey,       kVarsKey,     kAnsImaginaryKey, kVarsImaginaryKey, kHistoryKey,
+    kListKeys[0],    kListKeys[1], kListKeys[2],     kFormulaKeys[0],   kFormulaKeys[1],
+    kFormulaKeys[2], kFuncFKey,    kFuncGKey,        kTableStartKey,    kTableStepKey,
+    kTableAutoKey,   kStoredOpKey, kThemeKey};
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -86,6 +89,10 @@ std::string historyJson(const std::deque<HistoryEntry>& history) {
     if (i > 0) json += ',';
     json += "{\"input\":" + textJson(entry.input) + ",\"result\":" + textJson(entry.result);
     if (entry.opN) json += ",\"opN\":" + std::to_string(*entry.opN);
+    if (entry.value && std::isfinite(entry.value->re) && std::isfinite(entry.value->im)) {
+      json += ",\"value\":" + numberJson(entry.value->re);
+      if (entry.value->im != 0) json += ",\"im\":" + numberJson(entry.value->im);
+    }
     json += '}';
   }
   return json + ']';
@@ -161,6 +168,16 @@ void loadVars(const KeyValueStore& store, CalculatorController& controller) {
   controller.restoreVars(values);
 }
 
+void loadVarsImaginary(const KeyValueStore& store, CalculatorController& controller) {
+  const auto json = readJson(store, kVarsImaginaryKey);
+  if (!json || !json->is_object()) return;
+  VariableMap parts;
+  for (const auto& [name, value] : json->items()) {
+    if (value.is_number()) parts.set(fromUtf8(name), value.get<double>());
+  }
+  controller.restoreVarsImaginary(parts);
+}
+
 std::optional<HistoryEntry> historyEntry(const Json& json) {
   if (!json.is_object()) return std::nullopt;
   const auto input = json.find("input");
@@ -180,6 +197,13 @@ std::optional<HistoryEntry> historyEntry(const Json& json) {
       return std::nullopt;
     }
     entry.opN = static_cast<int>(n);
+  }
+  // Older entries have no value: recall then reads the shown result.
+  if (const auto value = json.find("value"); value != json.end() && value->is_number()) {
+    entry.value = Complex{value->get<double>(), 0};
+    if (const auto im = json.find("im"); im != json.end() && im->is_number()) {
+      entry.value->im = im->get<double>();
+    }
   }
   return entry;
 }
@@ -226,6 +250,11 @@ bool CalcPersistence::save(const CalculatorController& controller) {
   } else {
     store_.remove(kAnsImaginaryKey);
   }
+  if (state.varsImaginary.size() > 0) {
+    store_.setText(kVarsImaginaryKey, fromUtf8(varsJson(state.varsImaginary)));
+  } else {
+    store_.remove(kVarsImaginaryKey);
+  }
   store_.setText(kHistoryKey, fromUtf8(historyJson(state.history)));
   for (std::size_t list = 0; list < kListKeys.size(); ++list) {
     store_.setText(kListKeys[list], fromUtf8(listJson(state.dataLists[list])));
@@ -255,6 +284,7 @@ void CalcPersistence::load(CalculatorController& controller) const {
   if (const auto imaginary = finiteDouble(store_.getDouble(kAnsImaginaryKey))) {
     controller.restoreAnsImaginary(*imaginary);
   }
+  loadVarsImaginary(store_, controller);
   loadHistory(store_, controller);
   for (std::size_t list = 0; list < kListKeys.size(); ++list) loadList(store_, list, controller);
   controller.restoreFormulas(boundedText(store_.getText(kFormulaKeys[0])),

@@ -116,7 +116,8 @@ TEST_F(PersistenceTest, AComplexAnsSurvivesARestartAndAnOlderStoreLoadsARealAns)
 
 TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
   std::deque<HistoryEntry> history;
-  for (int i = 0; i < 60; ++i) history.push_back({std::u16string(1, u'a' + i % 26), u"1", i});
+  for (int i = 0; i < 60; ++i)
+    history.push_back({std::u16string(1, u'a' + i % 26), u"1", i, Complex{1, 0}});
   controller.restoreHistory(history);
   persistence.save(controller);
   CalculatorController restored;

@@ -6,6 +6,7 @@
 #include "engine/expression_engine.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
+#include "state/controller/variable_values.h"
 #include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/normalize/normalize.h"
@@ -25,7 +26,7 @@ std::optional<std::vector<std::u16string>> freeVariables(KeyContext& context) {
     const ExpressionEngine engine(state.modes.angleMode, state.vars, context.random,
                                   userFunctions(state), classic);
     return engine.findFreeVariables(
-        normalize(state.expr.text, state.modes.numberBase, state.modes.angleMode, classic));
+        normalize(state.expr.text, NumberBase::dec, state.modes.angleMode, classic));
   } catch (const CalcError& error) {
     state.errorMessage = error.message();
   } catch (const std::exception& error) {
@@ -39,15 +40,14 @@ void finishExprEval(KeyContext& context) {
   CalculatorState& state = context.state;
   state.view = CalcView::main;
   state.exactForm.reset();
-  const std::optional<double> value = evaluateValue(context, state.expr.text);
+  const std::optional<double> value = evaluateDecimalValue(context, state.expr.text);
   if (!value) {
     state.result = std::u16string(kFailedResult);
     return;
   }
-  state.vars.set(u"ans", *value);
-  state.ansImaginary = 0;
+  setVariable(state, u"ans", {*value, 0});
   state.result = formatNumber(*value, formatOptions(state));
-  state.history.push_front({state.expr.text, state.result, std::nullopt});
+  state.history.push_front({state.expr.text, state.result, std::nullopt, Complex{*value, 0}});
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ void commitExprPromptValue(KeyContext& context) {
   ExprState& expr = state.expr;
   const int count = static_cast<int>(expr.promptVars.size());
   if (expr.promptIndex >= count || expr.promptBuffer.empty()) return;
-  const std::optional<double> value = evaluateValue(context, expr.promptBuffer);
+  const std::optional<double> value = evaluateDecimalValue(context, expr.promptBuffer);
   if (!value) return;
   const std::u16string& name = expr.promptVars[static_cast<std::size_t>(expr.promptIndex)];
-  state.vars.set(name, *value);
+  setVariable(state, name, {*value, 0});
   expr.promptValues[name] = formatNumber(*value, formatOptions(state));
   ++expr.promptIndex;
   expr.promptBuffer.clear();

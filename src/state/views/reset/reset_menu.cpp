@@ -15,6 +15,7 @@ void performReset(KeyContext& context) {
   for (const auto& [name, value] : state.vars) cleared.set(name, 0);
   state.vars = std::move(cleared);
   state.ansImaginary = 0;
+  state.varsImaginary = {};
   state.history.clear();
   state.main.hiddenHistory = 0;
   for (auto& list : state.dataLists) list.clear();
