@@ -44,6 +44,7 @@ inline void expectSamePersistedState(const CalculatorState& actual,
   EXPECT_EQ(actual.modes, expected.modes);
   EXPECT_TRUE(actual.vars == expected.vars);
   EXPECT_EQ(actual.ansImaginary, expected.ansImaginary);
+  EXPECT_TRUE(actual.varsImaginary == expected.varsImaginary);
   EXPECT_EQ(actual.history, expected.history);
   EXPECT_EQ(actual.dataLists, expected.dataLists);
   EXPECT_EQ(actual.listFormula1, expected.listFormula1);
