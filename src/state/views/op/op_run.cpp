@@ -18,7 +18,7 @@ namespace {
 // A result shown with fewer digits than ans holds (1/3, FIX 2) must not lose them on the
 // next run: the line computed, which the history shows, writes ans so that it reads back
 // whole. An operation that would continue the number ("5" after "1") continues the shown
-// text instead.
+// digits instead, as typed after them.
 bool continuesNumber(std::u16string_view op) {
   const char16_t first = op.front();
   return (first >= u'0' && first <= u'9') || first == u'.' || first == u',' || first == u'E';
@@ -36,7 +36,7 @@ void runStoredOp(KeyContext& context) {
   } else if (!state.result.empty() && !isFailedResult(state.result)) {
     const std::u16string base =
         continuesNumber(state.storedOp)
-            ? shownValueAsInput(state.result, state.modes.numberBase)
+            ? shownValueAsInput(state.result, NumberBase::dec)
             : resultAsInput(context, state.result, variableValue(state, u"ans"));
     evaluated = concat({base, state.storedOp});
   } else {
