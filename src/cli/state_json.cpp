@@ -160,6 +160,10 @@ std::string stateToJson(const CalculatorController& controller) {
   }
   Json vars = Json::object();
   for (const auto& [variable, value] : state.vars) vars[toUtf8(variable)] = value;
+  Json varsImaginary = Json::object();
+  for (const auto& [variable, value] : state.varsImaginary) {
+    varsImaginary[toUtf8(variable)] = value;
+  }
   Json lists = Json::array();
   for (const auto& list : state.dataLists) lists.push_back(list);
   Json screen = Json::array();
@@ -184,6 +188,7 @@ std::string stateToJson(const CalculatorController& controller) {
       {"history", std::move(history)},
       {"vars", std::move(vars)},
       {"ansImaginary", state.ansImaginary},
+      {"varsImaginary", std::move(varsImaginary)},
       {"modes",
        {{"angle", name(enumName(state.modes.angleMode, kAngleModeNames))},
         {"notation", name(enumName(state.modes.notationMode, kNotationModeNames))},

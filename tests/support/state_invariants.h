@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/calc_error.h"
+#include "engine/expression_engine.h"
 #include "engine/utf8.h"
 #include "state/controller/calculator_controller.h"
+#include "state/controller/variable_values.h"
+#include "state/format/shown_value_input.h"
+#include "state/text/normalize/normalize.h"
 #include "state/text/template_parts.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/data/data_editor_keys.h"
@@ -172,10 +178,35 @@ inline std::string distributions(const CalculatorState& state) {
   }
 }
 
+// Every variable, written into a line as the recall menu and the other roads insert it, reads
+// back as the same value in the current number base.
+inline std::string insertedValues(const CalculatorState& state) {
+  for (const auto& [name, re] : state.vars) {
+    const Complex value = variableValue(state, name);
+    // Beyond the calculator's range a value cannot be evaluated, however it is written.
+    if (!(std::hypot(value.re, value.im) < 1e99)) continue;
+    const std::u16string text = valueAsInput(value, state.modes.numberBase);
+    RandomSource random(1);
+    const ExpressionEngine engine(AngleMode::rad, {}, random, {}, false);
+    Complex back;
+    try {
+      back = engine.evaluateComplex(normalize(text, state.modes.numberBase, AngleMode::rad));
+    } catch (const CalcError& error) {
+      return "the value of " + toUtf8(name) + " inserted as " + toUtf8(text) +
+             " fails: " + toUtf8(error.message());
+    }
+    if (back.re != value.re || back.im != value.im) {
+      return "the value of " + toUtf8(name) + " inserted as " + toUtf8(text) + " reads back as " +
+             std::to_string(back.re) + "+" + std::to_string(back.im) + "i";
+    }
+  }
+  return {};
+}
+
 using StateCheck = std::string (*)(const CalculatorState&);
-inline constexpr StateCheck kStateChecks[] = {mainLine,          menuPages,    modeGrid,
-                                              resetAnswer,       opEditor,     statistics,
-                                              tableAndEvaluator, distributions};
+inline constexpr StateCheck kStateChecks[] = {mainLine,          menuPages,     modeGrid,
+                                              resetAnswer,       opEditor,      statistics,
+                                              tableAndEvaluator, distributions, insertedValues};
 
 }  // namespace invariants
 

@@ -7,8 +7,28 @@
 #include "display/screens/screen.h"
 #include "display/screens/stat_screens.h"
 #include "display/screens/table_screens.h"
+#include "state/text/text_concat.h"
 
 namespace numeryx {
+namespace {
+
+// The mark of a screen outside the main line in another number base: its numbers are decimal.
+constexpr std::u16string_view kDecimalMark = u"DEC";
+
+// Numbers outside the main line read and show decimal in every base; in another base the
+// header says so, first, so that a long title cannot push it out of the row.
+RowScreen markedDecimal(RowScreen screen, const CalculatorState& state) {
+  if (state.modes.numberBase == NumberBase::dec) return screen;
+  if (auto* title = std::get_if<Title>(&screen.header)) {
+    title->text = concat({kDecimalMark, u" ", title->text});
+  } else if (std::holds_alternative<std::monostate>(screen.header)) {
+    screen.header = Title{std::u16string(kDecimalMark)};
+  }
+  return screen;
+}
+
+}  // namespace
+
 Screen buildScreen(const CalculatorState& state) {
   switch (state.view) {
     case CalcView::main:
@@ -28,32 +48,32 @@ Screen buildScreen(const CalculatorState& state) {
       return resetConfirmScreen(state);
     case CalcView::dataEditor:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return dataEditorScreen(state);
+      return markedDecimal(dataEditorScreen(state), state);
     case CalcView::statResults:
-      return statResultsScreen(state);
+      return markedDecimal(statResultsScreen(state), state);
     case CalcView::regSetup:
-      return regSetupScreen(state);
+      return markedDecimal(regSetupScreen(state), state);
     case CalcView::distrModeSelect:
-      return distrModeSelectScreen(state);
+      return markedDecimal(distrModeSelectScreen(state), state);
     case CalcView::distrForm:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return distrFormScreen(state);
+      return markedDecimal(distrFormScreen(state), state);
     case CalcView::distrResult:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return distrResultScreen(state);
+      return markedDecimal(distrResultScreen(state), state);
     case CalcView::tableEditFn:
-      return functionEditorScreen(state);
+      return markedDecimal(functionEditorScreen(state), state);
     case CalcView::tableSetup:
-      return tableSetupScreen(state);
+      return markedDecimal(tableSetupScreen(state), state);
     case CalcView::tableView:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return tableScreen(state);
+      return markedDecimal(tableScreen(state), state);
     case CalcView::exprEdit:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return exprEditScreen(state);
+      return markedDecimal(exprEditScreen(state), state);
     case CalcView::exprPrompt:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
-      return exprPromptScreen(state);
+      return markedDecimal(exprPromptScreen(state), state);
     case CalcView::off:
       return BlankScreen{};
   }

@@ -134,6 +134,8 @@ constexpr std::u16string_view messageTemplate(MessageId id) {
       return u"invBinom: alpha in [0,1]";
     case MessageId::complexResultInRealMode:
       return u"komplex \u2013 Modus auf a+bi setzen";
+    case MessageId::complexStoreInRealMode:
+      return u"Speichern komplex \u2013 Modus auf a+bi setzen";
     case MessageId::failedResult:
       return u"Fehler";
     case MessageId::invalidNumber:

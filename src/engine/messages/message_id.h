@@ -76,6 +76,7 @@ enum class MessageId : std::uint8_t {
   invBinomArea,
   // Results and the views' own checks
   complexResultInRealMode,
+  complexStoreInRealMode,
   failedResult,
   invalidNumber,
   listFull,

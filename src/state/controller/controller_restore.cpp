@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "state/controller/calculator_controller.h"
+#include "state/controller/key_table.h"
 #include "state/persistence/calc_persistence.h"
 
 namespace numeryx {

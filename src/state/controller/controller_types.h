@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/angle_mode.h"
+#include "engine/complex.h"
 #include "state/format/modes.h"
 
 namespace numeryx {
@@ -43,6 +44,7 @@ struct HistoryEntry {
   std::u16string input;
   std::u16string result;
   std::optional<int> opN;
+  std::optional<Complex> value = std::nullopt;  // the value behind the result, which recall inserts
 
   friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };

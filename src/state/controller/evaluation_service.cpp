@@ -26,6 +26,16 @@ std::optional<double> reported(CalculatorState& state, Evaluation evaluation) {
   return evaluation.value;
 }
 
+std::optional<double> evaluateInBase(KeyContext& context, std::u16string_view text,
+                                     NumberBase base) {
+  std::optional<std::u16string> engineText;
+  if (!reportingFailure(context.state,
+                        [&] { engineText = engineSyntax(context.state, text, base); })) {
+    return std::nullopt;
+  }
+  return evaluateEngineText(context, *engineText);
+}
+
 }  // namespace
 
 Evaluation evaluateEngine(const CalculatorState& state, RandomSource& random,
@@ -39,11 +49,11 @@ Evaluation evaluateEngine(const CalculatorState& state, RandomSource& random,
 }
 
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text) {
-  std::optional<std::u16string> engineText;
-  if (!reportingFailure(context.state, [&] { engineText = engineSyntax(context.state, text); })) {
-    return std::nullopt;
-  }
-  return evaluateEngineText(context, *engineText);
+  return evaluateInBase(context, text, context.state.modes.numberBase);
+}
+
+std::optional<double> evaluateDecimalValue(KeyContext& context, std::u16string_view text) {
+  return evaluateInBase(context, text, NumberBase::dec);
 }
 
 std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText) {
@@ -55,19 +65,22 @@ std::optional<std::vector<std::u16string>> freeVariablesOf(KeyContext& context,
   std::optional<std::vector<std::u16string>> names;
   reportingFailure(context.state, [&] {
     names = engineFor(context.state, context.random, {})
-                .findFreeVariables(engineSyntax(context.state, text));
+                .findFreeVariables(engineSyntax(context.state, text, NumberBase::dec));
   });
   return names;
 }
 
-std::u16string engineSyntax(const CalculatorState& state, std::u16string_view text) {
-  return normalize(text, state.modes.numberBase, state.modes.angleMode, classic(state));
+std::u16string engineSyntax(const CalculatorState& state, std::u16string_view text,
+                            NumberBase base) {
+  return normalize(text, base, state.modes.angleMode, classic(state));
 }
 
 UserFunctionMap userFunctions(const CalculatorState& state) {
   UserFunctionMap functions;
-  if (!isBlankText(state.funcF)) functions.emplace(u"f", engineSyntax(state, state.funcF));
-  if (!isBlankText(state.funcG)) functions.emplace(u"g", engineSyntax(state, state.funcG));
+  if (!isBlankText(state.funcF))
+    functions.emplace(u"f", engineSyntax(state, state.funcF, NumberBase::dec));
+  if (!isBlankText(state.funcG))
+    functions.emplace(u"g", engineSyntax(state, state.funcG, NumberBase::dec));
   return functions;
 }
 

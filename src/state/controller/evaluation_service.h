@@ -41,18 +41,23 @@ Evaluation evaluateEngine(const CalculatorState& state, RandomSource& random,
 // `text` in input-line syntax, normalised with the current modes; a failure sets errorMessage
 // and gives nothing.
 std::optional<double> evaluateValue(KeyContext& context, std::u16string_view text);
+// The same evaluation of a number typed outside the main line (a form's field, the evaluator),
+// which reads decimal in every number base.
+std::optional<double> evaluateDecimalValue(KeyContext& context, std::u16string_view text);
 // The same of a text already in engine syntax, which is not normalised again (a call the
 // calculator built itself, such as "binompdf(5.0,0.5,2.0)").
 std::optional<double> evaluateEngineText(KeyContext& context, std::u16string_view engineText);
-// The names `text` (input-line syntax) uses that are neither variables with a value nor
-// functions, in order of first appearance; a failure sets errorMessage and gives nothing.
+// The names `text` (input-line syntax, its numbers decimal) uses that are neither variables with
+// a value nor functions, in order of first appearance; a failure sets errorMessage and gives
+// nothing.
 std::optional<std::vector<std::u16string>> freeVariablesOf(KeyContext& context,
                                                            std::u16string_view text);
 
-// `text` in engine syntax, normalised with the current modes.
-std::u16string engineSyntax(const CalculatorState& state, std::u16string_view text);
-// "f" and "g" in engine syntax, normalised with the current modes; a blank function is left
-// out.
+// `text` in engine syntax, normalised with the current modes, its numbers read in `base`.
+std::u16string engineSyntax(const CalculatorState& state, std::u16string_view text,
+                            NumberBase base);
+// "f" and "g" in engine syntax, normalised with the current modes, their numbers decimal in
+// every number base; a blank function is left out.
 UserFunctionMap userFunctions(const CalculatorState& state);
 
 }  // namespace numeryx

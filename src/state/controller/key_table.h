@@ -159,7 +159,8 @@ inline constexpr auto kCursorSecondaryKeys = std::to_array<KeyPair>({
     {u"right", u"end"},
 });
 
-// A digit pressed while a store target is awaited stores ans under this name.
+// A digit pressed while a store target is awaited stores ans under this name; 8 and 9 name no
+// variable and are typed as digits.
 inline constexpr auto kStoreShortcuts = std::to_array<KeyPair>({
     {u"1", u"x"},
     {u"2", u"y"},
@@ -168,8 +169,6 @@ inline constexpr auto kStoreShortcuts = std::to_array<KeyPair>({
     {u"5", u"b"},
     {u"6", u"c"},
     {u"7", u"d"},
-    {u"8", u"e"},
-    {u"9", u"f"},
 });
 
 // The user variables in the order of the variable key's cycle and the store-target cycle.

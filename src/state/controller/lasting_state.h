@@ -20,6 +20,9 @@ struct LastingState {
   VariableMap vars{{u"x", 0}, {u"y", 0}, {u"z", 0}, {u"t", 0},  {u"a", 0},
                    {u"b", 0}, {u"c", 0}, {u"d", 0}, {u"ans", 0}};
   double ansImaginary = 0;  // a complex answer's imaginary part; its real part is ans in vars
+  // The imaginary parts of the user variables that hold a complex value (never 0); the real
+  // parts are in vars. Written through setVariable.
+  VariableMap varsImaginary;
   std::deque<HistoryEntry> history;  // newest first
   std::array<std::vector<double>, 3> dataLists;
   std::optional<std::u16string> listFormula1;  // the formulas attached to L1, L2, L3

@@ -1,5 +1,9 @@
 #include "state/format/shown_value_input.h"
 
+#include <cmath>
+#include <string>
+
+#include "state/format/ecma_number_format.h"
 #include "state/text/text_concat.h"
 #include "state/text/text_scan.h"
 
@@ -50,6 +54,12 @@ int exponentValue(std::u16string_view digits) {
   return value;
 }
 
+// The shortest round-trip text of a finite x; -0 is written as 0.
+std::u16string shortestText(double x) {
+  const std::string text = shortestNumberText(x == 0 ? 0.0 : x);
+  return std::u16string(text.begin(), text.end());
+}
+
 }  // namespace
 
 std::u16string shownValueAsInput(std::u16string_view shown, NumberBase base) {
@@ -92,6 +102,16 @@ std::u16string shownValueAsInput(std::u16string_view shown, NumberBase base) {
     if (markDecimals && i < size(shown) && isAsciiLetter(shown[i])) out += u'×';
   }
   return out;
+}
+
+std::u16string valueAsInput(Complex value, NumberBase base) {
+  if (!std::isfinite(value.re) || !std::isfinite(value.im)) return {};
+  if (value.im == 0) return shownValueAsInput(shortestText(value.re), base);
+  const std::u16string imaginary = concat({shortestText(value.im), u"i"});
+  if (value.re == 0) return concat({u"(", shownValueAsInput(imaginary, base), u")"});
+  const std::u16string_view sign = value.im < 0 ? u"" : u"+";
+  return concat(
+      {u"(", shownValueAsInput(concat({shortestText(value.re), sign, imaginary}), base), u")"});
 }
 
 }  // namespace numeryx

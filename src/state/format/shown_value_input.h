@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/complex.h"
 #include "state/format/modes.h"
 
 namespace numeryx {
@@ -13,5 +14,11 @@ namespace numeryx {
 // its digits are not read in the base, and is written without exponent, where "E" would be a
 // digit. Base-N results keep their own suffix.
 std::u16string shownValueAsInput(std::u16string_view shown, NumberBase base);
+
+// The one text by which a value enters an input line: its shortest round-trip digits, written
+// as shownValueAsInput writes a shown result, so that the line reads back exactly this value in
+// every base whatever the display format. A complex value is put in parentheses as (a+bi), so
+// that it stays one operand wherever it is inserted. Nothing for a value that is not finite.
+std::u16string valueAsInput(Complex value, NumberBase base);
 
 }  // namespace numeryx

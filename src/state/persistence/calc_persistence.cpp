@@ -1,5 +1,6 @@
 #include "state/persistence/calc_persistence.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "engine/utf8.h"
 #include "state/controller/enum_names.h"
+#include "state/controller/key_table.h"
 #include "state/format/ecma_number_format.h"
 #include "state/views/data/data_editor_keys.h"
 #include "state/views/op/op_editor.h"
@@ -38,6 +40,8 @@ constexpr std::string_view kFloatKey = "calc_float";
 constexpr std::string_view kVarsKey = "calc_vars";
 // Newer than the others: a store without it holds a real ans.
 constexpr std::string_view kAnsImaginaryKey = "calc_ans_im";
+// Newer still: a store without it holds real user variables.
+constexpr std::string_view kVarsImaginaryKey = "calc_vars_im";
 constexpr std::string_view kHistoryKey = "calc_history";
 constexpr std::array<std::string_view, 3> kListKeys{"calc_list1", "calc_list2", "calc_list3"};
 constexpr std::array<std::string_view, 3> kFormulaKeys{"calc_formula1", "calc_formula2",
@@ -49,8 +53,9 @@ constexpr std::string_view kTableStepKey = "calc_table_step";
 constexpr std::string_view kTableAutoKey = "calc_table_auto";
 constexpr std::string_view kStoredOpKey = "calc_stored_op";
 constexpr std::string_view kThemeKey = "calc_theme";
-// Every key the store holds, in the order of the save; a reset removes them all.
-constexpr std::array<std::string_view, 23> kStoredKeys{CalcPersistence::kFormatKey,
+// Every key the store holds, in the order of the save; a reset removes them all. A new key goes
+// last, so that the store fuzzer's seeds keep naming the keys they named.
+constexpr std::array<std::string_view, 24> kStoredKeys{CalcPersistence::kFormatKey,
                                                        kAngleKey,
                                                        kNotationKey,
                                                        kBaseKey,
@@ -72,7 +77,8 @@ constexpr std::array<std::string_view, 23> kStoredKeys{CalcPersistence::kFormatK
                                                        kTableStepKey,
                                                        kTableAutoKey,
                                                        kStoredOpKey,
-                                                       kThemeKey};
+                                                       kThemeKey,
+                                                       kVarsImaginaryKey};
 
 // --- Writing -----------------------------------------------------------------------------------
 
@@ -103,6 +109,10 @@ std::string historyJson(const std::deque<HistoryEntry>& history) {
     if (i > 0) json += ',';
     json += "{\"input\":" + textJson(entry.input) + ",\"result\":" + textJson(entry.result);
     if (entry.opN) json += ",\"opN\":" + std::to_string(*entry.opN);
+    if (entry.value && std::isfinite(entry.value->re) && std::isfinite(entry.value->im)) {
+      json += ",\"value\":" + numberJson(entry.value->re);
+      if (entry.value->im != 0) json += ",\"im\":" + numberJson(entry.value->im);
+    }
     json += '}';
   }
   return json + ']';
@@ -178,6 +188,19 @@ void loadVars(const KeyValueStore& store, VariableMap& vars) {
   vars = std::move(values);
 }
 
+// Only the user variables' names, and no zero part: a real value keeps no imaginary part.
+void loadVarsImaginary(const KeyValueStore& store, VariableMap& parts) {
+  const auto json = readJson(store, kVarsImaginaryKey);
+  if (!json || !json->is_object()) return;
+  for (const auto& [name, value] : json->items()) {
+    const std::u16string variable = fromUtf8(name);
+    if (value.is_number() && value.get<double>() != 0 &&
+        std::ranges::find(kUserVariables, variable) != kUserVariables.end()) {
+      parts.set(variable, value.get<double>());
+    }
+  }
+}
+
 std::optional<HistoryEntry> historyEntry(const Json& json) {
   if (!json.is_object()) return std::nullopt;
   const auto input = json.find("input");
@@ -197,6 +220,13 @@ std::optional<HistoryEntry> historyEntry(const Json& json) {
       return std::nullopt;
     }
     entry.opN = static_cast<int>(n);
+  }
+  // Older entries have no value: recall then reads the shown result.
+  if (const auto value = json.find("value"); value != json.end() && value->is_number()) {
+    entry.value = Complex{value->get<double>(), 0};
+    if (const auto im = json.find("im"); im != json.end() && im->is_number()) {
+      entry.value->im = im->get<double>();
+    }
   }
   return entry;
 }
@@ -248,6 +278,11 @@ bool CalcPersistence::save(const LastingState& state) {
   } else {
     store_.remove(kAnsImaginaryKey);
   }
+  if (state.varsImaginary.size() > 0) {
+    store_.setText(kVarsImaginaryKey, fromUtf8(varsJson(state.varsImaginary)));
+  } else {
+    store_.remove(kVarsImaginaryKey);
+  }
   store_.setText(kHistoryKey, fromUtf8(historyJson(state.history)));
   for (std::size_t list = 0; list < kListKeys.size(); ++list) {
     store_.setText(kListKeys[list], fromUtf8(listJson(state.dataLists[list])));
@@ -278,6 +313,7 @@ LastingState CalcPersistence::load(LastingState base) const {
   if (const auto imaginary = finiteDouble(store_.getDouble(kAnsImaginaryKey))) {
     state.ansImaginary = *imaginary;
   }
+  loadVarsImaginary(store_, state.varsImaginary);
   loadHistory(store_, state.history);
   for (std::size_t list = 0; list < kListKeys.size(); ++list) {
     loadList(store_, kListKeys[list], state.dataLists[list]);

@@ -114,9 +114,37 @@ TEST_F(PersistenceTest, AComplexAnsSurvivesARestartAndAnOlderStoreLoadsARealAns)
   EXPECT_EQ(older.state().ansImaginary, 0);
 }
 
+// A complex variable and the value behind a history entry survive a restart; a store without
+// them loads real variables and recalls the shown result.
+TEST_F(PersistenceTest, ComplexVariablesAndHistoryValuesSurviveARestart) {
+  ModeSettings rect;
+  rect.complexMode = ComplexMode::rect;
+  controller.restoreModes(rect);
+  line(u"frac(1,3)+2i");
+  keys(u"sto raw:varcycle enter");
+  ASSERT_EQ(state().varsImaginary.find(u"x"), 2);
+  persistence.save(controller.lasting());
+  EXPECT_EQ(std::get<std::u16string>(store.values.at("calc_vars_im")), u"{\"x\":2.0}");
+  CalculatorController restored;
+  loadInto(restored);
+  EXPECT_TRUE(restored.state().varsImaginary == state().varsImaginary);
+  EXPECT_EQ(restored.state().history, state().history);
+  restored.setInputLine(u"3x", 2);
+  restored.press(u"enter");
+  EXPECT_EQ(restored.state().result, u"1+6i");
+
+  store.remove("calc_vars_im");
+  CalculatorController older;
+  loadInto(older);
+  EXPECT_EQ(older.state().vars.find(u"x"), 1.0 / 3);
+  EXPECT_EQ(older.state().varsImaginary.size(), 0u);
+}
+
 TEST_F(PersistenceTest, OnlyTheNewest50HistoryEntriesAreKept) {
   std::deque<HistoryEntry> history;
-  for (int i = 0; i < 60; ++i) history.push_back({std::u16string(1, u'a' + i % 26), u"1", i});
+  for (int i = 0; i < 60; ++i) {
+    history.push_back({std::u16string(1, u'a' + i % 26), u"1", i, Complex{1, 0}});
+  }
   LastingState lasting;
   lasting.history = history;
   controller.restoreLasting(std::move(lasting));

@@ -207,6 +207,24 @@ TEST(Normalize, PlainNumbersInTheCurrentBase) {
   expectNormalized(cases);
 }
 
+// A decimal point makes a number decimal in every base, its exponent with it; integers around
+// it are still read in the base.
+TEST(Normalize, NumbersWithADecimalPointAreDecimalInEveryBase) {
+  const Case cases[] = {
+      {u"0.05", u"0.05", NumberBase::hex},
+      {u"0.16+10", u"0.16+16", NumberBase::hex},
+      {u".5", u".5", NumberBase::bin},
+      {u"10.5", u"10.5", NumberBase::bin},
+      {u"7.", u"7.", NumberBase::oct},
+      {u"1.5E3", u"1.5E3", NumberBase::hex},
+      {u"1.5E-3*E3", u"1.5E-3*227", NumberBase::hex},
+      {u"2.5x", u"2.5*x", NumberBase::oct},
+      {u"1F.5", u"31.5", NumberBase::hex},
+      {u"0.1+11", u"0.1+3", NumberBase::bin},
+  };
+  expectNormalized(cases);
+}
+
 // The letter of a constant token is no digit, whatever the base.
 TEST(Normalize, ConstantTokensKeepTheirLetters) {
   const Case cases[] = {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -137,6 +138,44 @@ LockedText replaceDecimalSuffixed(LockedText in) {
   return out;
 }
 
+// A number with a decimal point is decimal in every base, its exponent included ("0.05",
+// ".5", "1.5E-3"): it is locked before the base's digits are read.
+LockedText lockDecimalFractions(LockedText in) {
+  if (in.text.find(u'.') == std::u16string::npos) return in;
+  auto digitsFrom = [&](int i) {
+    while (in.free(i) && isDigit(in.text[i])) ++i;
+    return i;
+  };
+  for (int i = 0; i < in.size();) {
+    const bool starts = in.free(i) && (isDigit(in.text[i]) || in.text[i] == u'.') &&
+                        (i == 0 || !isAsciiAlnum(in.text[i - 1]));
+    if (!starts) {
+      ++i;
+      continue;
+    }
+    const int whole = digitsFrom(i);
+    if (!in.free(whole) || in.text[whole] != u'.') {
+      i = std::max(whole, i + 1);
+      continue;
+    }
+    int end = digitsFrom(whole + 1);
+    if (end == whole + 1 && whole == i) {
+      i = end;
+      continue;
+    }
+    if (in.free(end) && in.text[end] == u'E') {
+      int exponent = end + 1;
+      if (in.free(exponent) && (in.text[exponent] == u'+' || in.text[exponent] == u'-')) {
+        ++exponent;
+      }
+      if (const int digits = digitsFrom(exponent); digits > exponent) end = digits;
+    }
+    std::fill(in.locked.begin() + i, in.locked.begin() + end, 1);
+    i = end;
+  }
+  return in;
+}
+
 // In a base other than decimal: a run of the base's digits with no letter or digit around it.
 LockedText replacePlain(const LockedText& in, bool (*isDigitOf)(char16_t),
                         bool (*isNeighbour)(char16_t), int radix) {
@@ -167,6 +206,7 @@ std::u16string rewriteBaseNPreprocess(std::u16string_view text, NumberBase base)
   t = replaceSuffixed(std::move(t), isBinaryDigit, u'b', 2);
   t = replaceSuffixed(std::move(t), isOctalDigit, u'o', 8);
   t = replaceDecimalSuffixed(std::move(t));
+  if (base != NumberBase::dec) t = lockDecimalFractions(std::move(t));
   switch (base) {
     case NumberBase::bin:
       t = replacePlain(t, isBinaryDigit, isHexDigit, 2);

@@ -23,7 +23,7 @@ bool isEditableNumber(const DistrField& field) {
 }
 
 std::optional<double> evaluateField(KeyContext& context, std::u16string_view value) {
-  return evaluateValue(context, isBlankText(value) ? u"0" : value);
+  return evaluateDecimalValue(context, isBlankText(value) ? u"0" : value);
 }
 
 std::u16string_view fieldValue(const DistrState& distr, std::u16string_view label) {
@@ -58,6 +58,7 @@ void calculateSingle(KeyContext& context) {
     value = evaluateCall(context, *arguments);
   }
   DistrState& distr = state.distr;
+  distr.resultValue = value;
   distr.resultText =
       value ? formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits})
             : std::u16string(kFailedResult);

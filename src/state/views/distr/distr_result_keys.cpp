@@ -1,10 +1,13 @@
 #include "state/views/distr/distr_result_keys.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 #include "state/format/shown_value_input.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/controller/common_keys.h"
+#include "state/controller/key_table.h"
+#include "state/controller/variable_values.h"
 #include "state/views/distr/distr_forms.h"
 #include "state/views/stat/stat_menu.h"
 
@@ -15,16 +18,13 @@ constexpr int kStoreRow = 0;
 constexpr int kActionRow = 1;
 constexpr int kSolveAgain = 0;
 
-// The value stored is the one shown, rounded to the display format, so that the variable
-// holds what the user read; a text that is no number ("Fehler") stores nothing. The ENG form's
-// exponent ("398.942280e-3") reads as the one typed with EE.
+// The value itself is stored, not its shown digits, which the display format may have cut;
+// a failed calculation ("Fehler") stores nothing.
 void store(CalculatorState& state) {
   DistrState& distr = state.distr;
-  if (distr.storeIndex > 0) {
-    const std::u16string shown = shownValueAsInput(distr.resultText, NumberBase::dec);
-    if (const std::optional<double> value = parseDataNumber(shown)) {
-      state.vars.set(kDistrStoreOptions[static_cast<std::size_t>(distr.storeIndex)], *value);
-    }
+  if (distr.storeIndex > 0 && distr.resultValue && std::isfinite(*distr.resultValue)) {
+    setVariable(state, kDistrStoreOptions[static_cast<std::size_t>(distr.storeIndex)],
+                {*distr.resultValue, 0});
   }
   distr.storedIndex = distr.storeIndex;
   distr.resultRow = kActionRow;

@@ -26,12 +26,13 @@ struct DistrState {
   int modeIndex = 0;     // the option selected among the offered modes
   std::vector<DistrField> fields;
   int fieldIndex = 0;
-  std::u16string editBuffer;  // typed into the selected field, not yet committed
-  std::u16string resultText;  // the single value as shown, or "Fehler"
-  int storeIndex = 0;         // 0..8 over "No", "x", "y", "z", "t", "a", "b", "c", "d"
-  int storedIndex = 0;        // the STORE option last applied
-  int resultRow = 0;          // 0: the STORE row, 1: the action row
-  int resultAction = 0;       // 0: "SOLVE AGAIN", 1: "QUIT"
+  std::u16string editBuffer;          // typed into the selected field, not yet committed
+  std::u16string resultText;          // the single value as shown, or "Fehler"
+  std::optional<double> resultValue;  // the single value itself, which STORE stores
+  int storeIndex = 0;                 // 0..8 over "No", "x", "y", "z", "t", "a", "b", "c", "d"
+  int storedIndex = 0;                // the STORE option last applied
+  int resultRow = 0;                  // 0: the STORE row, 1: the action row
+  int resultAction = 0;               // 0: "SOLVE AGAIN", 1: "QUIT"
 };
 
 }  // namespace numeryx

@@ -1,6 +1,7 @@
 #include "state/views/expr/expr_run.h"
 
 #include "state/controller/evaluation_service.h"
+#include "state/controller/variable_values.h"
 #include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/white_space.h"
@@ -17,15 +18,14 @@ void finishExprEval(KeyContext& context) {
   CalculatorState& state = context.state;
   state.view = CalcView::main;
   state.exactForm.reset();
-  const std::optional<double> value = evaluateValue(context, state.expr.text);
+  const std::optional<double> value = evaluateDecimalValue(context, state.expr.text);
   if (!value) {
     state.result = std::u16string(kFailedResult);
     return;
   }
-  state.vars.set(u"ans", *value);
-  state.ansImaginary = 0;
+  setVariable(state, u"ans", {*value, 0});
   state.result = formatNumber(*value, formatOptions(state));
-  state.history.push_front({state.expr.text, state.result, std::nullopt});
+  state.history.push_front({state.expr.text, state.result, std::nullopt, Complex{*value, 0}});
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ void commitExprPromptValue(KeyContext& context) {
   ExprState& expr = state.expr;
   const int count = static_cast<int>(expr.promptVars.size());
   if (expr.promptIndex >= count || expr.promptBuffer.empty()) return;
-  const std::optional<double> value = evaluateValue(context, expr.promptBuffer);
+  const std::optional<double> value = evaluateDecimalValue(context, expr.promptBuffer);
   if (!value) return;
   const std::u16string& name = expr.promptVars[static_cast<std::size_t>(expr.promptIndex)];
-  state.vars.set(name, *value);
+  setVariable(state, name, {*value, 0});
   expr.promptValues[name] = formatNumber(*value, formatOptions(state));
   ++expr.promptIndex;
   expr.promptBuffer.clear();

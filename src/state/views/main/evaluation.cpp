@@ -1,12 +1,15 @@
 #include "state/views/main/evaluation.h"
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/calc_error.h"
 #include "engine/messages/message_catalog.h"
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
+#include "state/controller/variable_values.h"
 #include "state/format/failed_result.h"
 #include "state/format/shown_value_input.h"
 #include "state/text/template_syntax.h"
@@ -28,26 +31,54 @@ int countOf(std::u16string_view text, std::u16string_view part) {
   return count;
 }
 
-LineSettings lineSettings(const CalculatorState& state) {
-  return {state.modes.angleMode, state.modes.numberBase, state.modes.complexMode,
-          state.modes.displayMode == DisplayMode::classic,
-          FormatOptions{state.modes.notationMode, state.modes.fixDigits}};
-}
-
 void failEvaluation(CalculatorState& state, std::u16string message) {
   state.errorMessage = std::move(message);
   state.result = kFailedResult;
   state.exactForm.reset();
 }
 
+// Within the last bits of a double: an exact form such as frac(5,3) is the value the double
+// 2/3+1 only rounds, while a shown decimal cut to its digits lies many bits away.
+bool nearlyEqual(double a, double b) {
+  return std::fabs(a - b) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(b);
+}
+
+// Whether `text` evaluates, without variables, to the value.
+bool readsBackAs(KeyContext& context, std::u16string_view text, Complex value) {
+  LineSettings settings = lineSettings(context.state);
+  settings.complexMode = ComplexMode::rect;
+  try {
+    const Complex back = evaluateLine(text, settings, {}, context.random, {}).value;
+    return nearlyEqual(back.re, value.re) && nearlyEqual(back.im, value.im);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
+
+LineSettings lineSettings(const CalculatorState& state) {
+  return {state.modes.angleMode, state.modes.numberBase, state.modes.complexMode,
+          state.modes.displayMode == DisplayMode::classic,
+          FormatOptions{state.modes.notationMode, state.modes.fixDigits}};
+}
+
+std::u16string resultAsInput(KeyContext& context, std::u16string_view shown,
+                             std::optional<Complex> value) {
+  const NumberBase base = context.state.modes.numberBase;
+  std::u16string written = shownValueAsInput(shown, base);
+  if (!value || readsBackAs(context, written, *value)) return written;
+  return valueAsInput(*value, base);
+}
 
 void evaluateAndPush(KeyContext& context) {
   CalculatorState& state = context.state;
   if (state.main.recallIndex >= 1) {
     const auto index = static_cast<std::size_t>(state.main.recallIndex - 1);
     if (index < state.history.size()) {
-      insertText(state, shownValueAsInput(state.history[index].result, state.modes.numberBase));
+      const HistoryEntry& entry = state.history[index];
+      const std::u16string text = resultAsInput(context, entry.result, entry.value);
+      insertText(state, text);
     }
     state.main.recallIndex = 0;
     return;
@@ -64,13 +95,14 @@ void evaluateAndPush(KeyContext& context) {
   }
   const std::u16string input = state.input;
   const LineSettings settings = lineSettings(state);
-  const LastAnswer ans{state.ansImaginary, state.exactForm, exactAnswer(state)};
+  const LastAnswer ans{state.exactForm, exactAnswer(state)};
+  Complex value;
   try {
-    const LineValue line =
-        evaluateLine(input, settings, state.vars, context.random, userFunctions(state), ans);
+    const LineValue line = evaluateLine(input, settings, state.vars, context.random,
+                                        userFunctions(state), imaginaryParts(state), ans);
     // ans holds the value even when a complex result then cannot be shown.
-    state.vars.set(u"ans", line.value.re);
-    state.ansImaginary = line.value.isReal() ? 0 : line.value.im;
+    value = line.value.isReal() ? Complex{line.value.re, 0} : line.value;
+    setVariable(state, u"ans", value);
     state.main.exactAnswerValue = line.value.re;
     state.main.exactAnswer = line.exact;
     LineResult shown = formatLineValue(input, line, settings, ans);
@@ -84,7 +116,7 @@ void evaluateAndPush(KeyContext& context) {
     return;
   }
   state.showMixed = false;
-  state.history.push_front({input, state.result, std::nullopt});
+  state.history.push_front({input, state.result, std::nullopt, value});
   const std::u16string_view line = trimWhiteSpace(input);
   if (line == u"rand" || line.starts_with(u"randint(")) {
     state.main.lastRandInput = input;

@@ -27,7 +27,10 @@ void applyToggle(CalculatorState& state, const std::optional<ResultState>& next)
   state.exactForm = next->exactForm;
   state.showMixed = next->showMixed;
   if (!state.history.empty()) {
-    state.history.front() = {state.history.front().input, state.result, std::nullopt};
+    // Another form of the same value.
+    HistoryEntry& front = state.history.front();
+    front.result = state.result;
+    front.opN.reset();
   }
 }
 

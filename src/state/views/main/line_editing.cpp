@@ -1,5 +1,6 @@
 #include "state/views/main/line_editing.h"
 
+#include "state/format/shown_value_input.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
@@ -117,6 +118,11 @@ void insertText(CalculatorState& state, std::u16string_view text) {
   } else if (text == u")" && line.underCursor() == u')') {
     line.moveCursor(1);
   }
+}
+
+void insertValue(CalculatorState& state, Complex value) {
+  const std::u16string text = valueAsInput(value, state.modes.numberBase);
+  if (!text.empty()) insertText(state, text);
 }
 
 void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/complex.h"
 #include "state/controller/calculator_state.h"
 #include "state/text/edit_line.h"
 
@@ -17,6 +18,10 @@ void beginEdit(CalculatorState& state);
 // else the text is inserted. The cursor ends behind the text. A well-formed line stays well
 // formed.
 void insertText(CalculatorState& state, std::u16string_view text);
+// The one way a value enters the line from elsewhere (recall menu, statistics, history):
+// written by valueAsInput, so that the line reads back exactly this value whatever the display
+// format and base. A value that is not finite inserts nothing.
+void insertValue(CalculatorState& state, Complex value);
 // Inserts `text` at the cursor, in place of an empty slot under it; the cursor stays.
 void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text);
 // An arithmetic operator: a blank line takes "ans" as its left operand.

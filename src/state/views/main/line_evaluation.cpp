@@ -42,9 +42,8 @@ std::u16string replaceName(std::u16string_view text, std::u16string_view name,
   return out.append(text.substr(from));
 }
 
-// The imaginary part of a complex ans, under a name no line can type.
-constexpr std::u16string_view kAnsImaginary = u"ans_im";
-constexpr std::u16string_view kComplexAns = u"(ans+ans_im*i)";
+// A variable's imaginary part is read under its name with this ending, which no line can type.
+constexpr std::u16string_view kImaginarySuffix = u"_im";
 
 bool callsComplexFunction(std::u16string_view text) {
   return contains(text, u"conj(") || contains(text, u"real(") || contains(text, u"imag(") ||
@@ -72,19 +71,23 @@ ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view nor
 
 LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const VariableMap& variables, RandomSource& random,
-                       const UserFunctionMap& userFunctions, const LastAnswer& ans) {
+                       const UserFunctionMap& userFunctions, const VariableMap& imaginaryParts,
+                       const LastAnswer& ans) {
   LineValue line;
   line.baseFormat = detectBaseNResultFormat(input, settings.numberBase);
   line.normalized = normalize(input, settings.numberBase, settings.angleMode, settings.classic);
   line.shownAs = chooseComplexMode(input, line.normalized, settings.complexMode);
   std::u16string complexText = line.normalized;
   VariableMap complexVariables = variables;
-  if (ans.imaginary != 0) {
-    complexText = replaceName(line.normalized, u"ans", kComplexAns, text_scan::isNameChar);
-    complexVariables.set(kAnsImaginary, ans.imaginary);
-    if (complexText != line.normalized && line.shownAs == ComplexMode::real) {
-      line.shownAs = ComplexMode::rect;
-    }
+  for (const auto& [name, imaginary] : imaginaryParts) {
+    if (imaginary == 0) continue;
+    const std::u16string imaginaryName = concat({name, kImaginarySuffix});
+    complexText = replaceName(complexText, name, concat({u"(", name, u"+", imaginaryName, u"*i)"}),
+                              text_scan::isNameChar);
+    complexVariables.set(imaginaryName, imaginary);
+  }
+  if (complexText != line.normalized && line.shownAs == ComplexMode::real) {
+    line.shownAs = ComplexMode::rect;
   }
   line.complexPath = line.shownAs != ComplexMode::real || callsComplexFunction(line.normalized);
   const ExpressionEngine engine(settings.angleMode, line.complexPath ? complexVariables : variables,

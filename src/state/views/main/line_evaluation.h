@@ -37,10 +37,9 @@ struct LineValue {
   std::shared_ptr<const ExactNumber> exact;
 };
 
-// What a line that names ans reads beyond the real value among the variables: the imaginary
-// part of a complex answer, the exact form the answer was shown in and its exact value.
+// What a line that names ans reads beyond the values among the variables: the exact form the
+// answer was shown in and its exact value.
 struct LastAnswer {
-  double imaginary = 0;
   std::optional<std::u16string> exactForm;
   const ExactNumber* exact = nullptr;
 };
@@ -55,11 +54,13 @@ struct LineResult {
 ComplexMode chooseComplexMode(std::u16string_view input, std::u16string_view normalized,
                               ComplexMode complexMode);
 
-// Normalises and evaluates an input line; a line naming a complex ans takes the complex path.
-// Throws CalcError.
+// Normalises and evaluates an input line; a line naming a variable with an imaginary part in
+// `imaginaryParts` (a complex ans or user variable) takes the complex path and reads the whole
+// value. Throws CalcError.
 LineValue evaluateLine(std::u16string_view input, const LineSettings& settings,
                        const VariableMap& variables, RandomSource& random,
-                       const UserFunctionMap& userFunctions, const LastAnswer& ans = {});
+                       const UserFunctionMap& userFunctions, const VariableMap& imaginaryParts = {},
+                       const LastAnswer& ans = {});
 
 // The result text of an evaluated line: base-N, complex, decimal or the form of its exact value,
 // for which ans counts as its exact form as if typed. Throws CalcError when a complex value has no

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/calc_error.h"
 #include "engine/messages/message_catalog.h"
+#include "engine/utf8.h"
 #include "state/controller/common_keys.h"
 #include "state/controller/evaluation_service.h"
 #include "state/controller/key_table.h"
+#include "state/controller/variable_values.h"
 #include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
+#include "state/views/main/evaluation.h"
 #include "state/views/main/line_editing.h"
 #include "state/views/menu/menu_keys.h"
 
@@ -39,6 +43,25 @@ void abortStoMode(CalculatorState& state) {
   state.main.exitedExp = false;
 }
 
+// The value of the text before the arrow, whole: a complex value is kept in the a+bi and polar
+// modes and refused in the real mode, where no variable can show it. A failure sets
+// errorMessage and gives nothing.
+std::optional<Complex> evaluateStored(KeyContext& context, std::u16string_view text) {
+  CalculatorState& state = context.state;
+  try {
+    const LineValue line = evaluateLine(text, lineSettings(state), state.vars, context.random,
+                                        userFunctions(state), imaginaryParts(state));
+    if (line.value.isReal()) return Complex{line.value.re, 0};
+    if (state.modes.complexMode != ComplexMode::real) return line.value;
+    state.errorMessage = messageText(MessageId::complexStoreInRealMode);
+  } catch (const CalcError& error) {
+    state.errorMessage = error.message();
+  } catch (const std::exception& error) {
+    state.errorMessage = fromUtf8(error.what());
+  }
+  return std::nullopt;
+}
+
 void commitStoMode(KeyContext& context) {
   CalculatorState& state = context.state;
   if (!state.main.stoTarget) {
@@ -54,22 +77,23 @@ void commitStoMode(KeyContext& context) {
     abortStoMode(state);
     return;
   }
-  const std::optional<double> value =
-      evaluateValue(context, std::u16string_view(state.input).substr(0, arrow));
+  const std::optional<Complex> value =
+      evaluateStored(context, std::u16string_view(state.input).substr(0, arrow));
   if (!value) {
     state.result = kFailedResult;
     return;
   }
-  state.vars.set(*state.main.stoTarget, *value);
-  state.vars.set(u"ans", *value);
-  state.ansImaginary = 0;
-  state.result =
-      formatNumber(*value, FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+  setVariable(state, *state.main.stoTarget, *value);
+  setVariable(state, u"ans", *value);
+  const LineSettings settings = lineSettings(state);
+  state.result = value->im == 0 ? formatNumber(value->re, settings.format)
+                                : formatComplex(*value, state.modes.complexMode,
+                                                state.modes.angleMode, settings.format);
   // The stored value has no exact form of its own; an older one would make the toggles
   // show a different number.
   state.exactForm.reset();
   state.showMixed = false;
-  state.history.push_front({state.input, state.result, std::nullopt});
+  state.history.push_front({state.input, state.result, std::nullopt, *value});
   state.input.clear();
   state.cursor = 0;
   state.main.stoActive = false;
@@ -122,7 +146,12 @@ bool applyStoreShortcut(CalculatorState& state, std::u16string_view rawKey,
                         std::u16string_view key) {
   if (!state.main.stoPending || state.main.stoActive) return false;
   if (const auto name = storeShortcutFor(rawKey)) {
-    state.vars.set(*name, state.vars.find(u"ans").value_or(0));
+    const Complex ans = variableValue(state, u"ans");
+    if (ans.im != 0 && state.modes.complexMode == ComplexMode::real) {
+      state.errorMessage = messageText(MessageId::complexStoreInRealMode);
+    } else {
+      setVariable(state, *name, ans);
+    }
     state.main.stoPending = false;
     return true;
   }

@@ -7,7 +7,7 @@
 #include "engine/constants.h"
 #include "engine/messages/message_catalog.h"
 #include "state/controller/key_table.h"
-#include "state/format/number_format.h"
+#include "state/controller/variable_values.h"
 #include "state/text/template_syntax.h"
 #include "state/views/convert/convert_keys.h"
 #include "state/views/distr/distr_forms.h"
@@ -89,9 +89,7 @@ bool applyRandom(KeyContext& context, std::u16string_view kind) {
 
 bool applyRecall(KeyContext& context, std::u16string_view name) {
   CalculatorState& state = context.state;
-  const double value = state.vars.find(name).value_or(0);
-  insertText(state,
-             formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits}));
+  insertValue(state, variableValue(state, name));
   return true;
 }
 
@@ -102,7 +100,7 @@ bool applyConstant(KeyContext& context, std::u16string_view symbol) {
 
 bool applyClearVariables(KeyContext& context, std::u16string_view answer) {
   if (answer != u"yes") return true;
-  for (std::u16string_view name : kUserVariables) context.state.vars.set(name, 0.0);
+  for (std::u16string_view name : kUserVariables) setVariable(context.state, name, {});
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/constants.h"
+#include "state/controller/variable_values.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/menu/menu_actions.h"
@@ -254,10 +255,13 @@ std::span<const MenuPage> openMenuPages(const CalculatorState& state) {
 
 std::u16string menuItemLabel(const CalculatorState& state, const MenuItem& item) {
   if (!item.action.starts_with(kRecallActionPrefix)) return std::u16string(item.label);
-  const double value = state.vars.find(item.label).value_or(0);
-  return concat(
-      {item.label, u"=",
-       formatNumber(value, FormatOptions{state.modes.notationMode, state.modes.fixDigits})});
+  const Complex value = variableValue(state, item.label);
+  const FormatOptions options{state.modes.notationMode, state.modes.fixDigits};
+  if (value.im == 0) return concat({item.label, u"=", formatNumber(value.re, options)});
+  // A complex value is listed whole, in a+bi in the real mode, which has no form of its own.
+  const ComplexMode mode =
+      state.modes.complexMode == ComplexMode::real ? ComplexMode::rect : state.modes.complexMode;
+  return concat({item.label, u"=", formatComplex(value, mode, state.modes.angleMode, options)});
 }
 
 }  // namespace numeryx

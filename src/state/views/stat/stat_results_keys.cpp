@@ -18,7 +18,7 @@ void insertSelectedValue(CalculatorState& state) {
   const StatState& stat = state.stat;
   const auto row = static_cast<std::size_t>(stat.resultsRow);
   if (row >= stat.resultValues.size() || !std::isfinite(stat.resultValues[row])) return;
-  insertText(state, stat.lastResult->rows[row + 1].value);
+  insertValue(state, {stat.resultValues[row], 0});
   state.result.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/stats/descriptive.h"
 #include "engine/stats/regression.h"
 #include "state/controller/failure_report.h"
+#include "state/controller/variable_values.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/stat/reg_formula.h"
@@ -88,10 +89,12 @@ StatComputation compute(const CalculatorState& state) {
 }
 
 void writeVariables(CalculatorState& state, const StatComputation& computation) {
-  for (const auto& [key, value] : computation.values) state.vars.set(key, value);
+  for (const auto& [key, value] : computation.values) setVariable(state, key, {value, 0});
   for (const StatVarEntry& entry : computation.entries) {
     if (entry.key.ends_with(u'(')) continue;
-    if (const auto value = computation.values.find(entry.key)) state.vars.set(entry.label, *value);
+    if (const auto value = computation.values.find(entry.key)) {
+      setVariable(state, entry.label, {*value, 0});
+    }
   }
 }
 

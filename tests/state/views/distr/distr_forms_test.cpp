@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/stats/distributions.h"
 #include "engine/utf8.h"
 #include "state/views/distr/distr_calc.h"
 #include "tests/state/views/stat/stat_test_support.h"
@@ -407,8 +408,8 @@ TEST(DistrResult, StoreSolveAgainAndQuit) {
   // Binomialpdf 5, 0.5, 2 = 0.3125, shown with two decimals as 0.31.
   const Case cases[] = {
       {"first shown", u"", CalcView::distrResult, 0, 0, 0, 0},
-      {"store to y keeps the value as shown", u"right right enter", CalcView::distrResult, 2, 2, 1,
-       0, 0.31},
+      {"store to y keeps the value, not its shown digits", u"right right enter",
+       CalcView::distrResult, 2, 2, 1, 0, 0.3125},
       {"the options wrap", u"left", CalcView::distrResult, 8, 0, 0, 0},
       {"No stores nothing", u"enter", CalcView::distrResult, 0, 0, 1, 0},
       {"rows stay within two", u"down down up up up", CalcView::distrResult, 0, 0, 0, 0},
@@ -444,17 +445,17 @@ TEST(DistrResult, SolveAgainKeepsTheValuesAndAFailureStoresNothing) {
   EXPECT_EQ(toUtf8(stored.distr.resultText), "Fehler");
   EXPECT_EQ(stored.vars.find(u"x"), 0.0);
   EXPECT_EQ(stored.distr.storedIndex, 1);
-  // In the scientific notation the shown value still reads back.
+  // In the scientific and engineering notations the value is stored, not its shown digits.
   CalculatorState sci = form(u"1", u"", {u"5"});
   sci.modes.notationMode = NotationMode::sci;
   const CalculatorState scientific = pressFrom(std::move(sci), u"down enter right enter");
   ASSERT_EQ(toUtf8(scientific.distr.resultText), "1.48672E-6");
-  EXPECT_EQ(scientific.vars.find(u"x"), 1.48672e-6);
+  EXPECT_EQ(scientific.vars.find(u"x"), normalPdf(5, 0, 1));
   CalculatorState eng = form(u"1", u"", {});
   eng.modes.notationMode = NotationMode::eng;
   const CalculatorState engineering = pressFrom(std::move(eng), u"down enter right enter");
   ASSERT_EQ(toUtf8(engineering.distr.resultText), "398.942280e-3");
-  EXPECT_EQ(engineering.vars.find(u"x"), 0.39894228);
+  EXPECT_EQ(engineering.vars.find(u"x"), normalPdf(0, 0, 1));
 }
 
 }  // namespace

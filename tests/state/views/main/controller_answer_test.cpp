@@ -89,7 +89,7 @@ TEST_F(AnswerTest, AnsKeepsAComplexAnswer) {
   EXPECT_EQ(state().ansImaginary, 0);
 }
 
-TEST_F(AnswerTest, AComplexAnsIsShownInTheComplexModeAndStoredAsItsRealPart) {
+TEST_F(AnswerTest, AComplexAnsIsShownInTheComplexModeAndStoredOnlyThere) {
   ModeSettings polar;
   polar.complexMode = ComplexMode::polar;
   controller.restoreModes(polar);
@@ -98,9 +98,15 @@ TEST_F(AnswerTest, AComplexAnsIsShownInTheComplexModeAndStoredAsItsRealPart) {
   controller.restoreModes({});
   EXPECT_EQ(evaluate(u"ans-1"), u"1+2i");
   keys(u"sto raw:varcycle enter");
-  EXPECT_DOUBLE_EQ(var(u"x"), 1);
-  EXPECT_EQ(state().ansImaginary, 0);
-  EXPECT_EQ(evaluate(u"ans+1"), u"2");
+  EXPECT_EQ(state().errorMessage, u"Speichern komplex – Modus auf a+bi setzen");
+  EXPECT_EQ(state().input, u"ans→x");
+  EXPECT_DOUBLE_EQ(var(u"x"), 0);
+  keys(u"clear");
+  controller.restoreModes(polar);
+  keys(u"sto raw:varcycle enter");
+  EXPECT_EQ(state().result, u"2.236067977∠63.43494882");
+  controller.restoreModes({});
+  EXPECT_EQ(evaluate(u"x-2i"), u"1");
 }
 
 TEST_F(AnswerTest, ExactResultsSurviveAns) {

@@ -18,7 +18,8 @@ TEST_F(ControllerTest, TheRoadOfOneCalculation) {
   EXPECT_EQ(state().exactForm, u"frac(5,3)");
   EXPECT_DOUBLE_EQ(var(u"ans"), 5.0 / 3);
   ASSERT_EQ(state().history.size(), 1u);
-  EXPECT_EQ(state().history[0], (HistoryEntry{u"frac(2,3)+1", u"frac(5,3)", std::nullopt}));
+  EXPECT_EQ(state().history[0],
+            (HistoryEntry{u"frac(2,3)+1", u"frac(5,3)", std::nullopt, Complex{2.0 / 3 + 1, 0}}));
   EXPECT_EQ(state().input, u"");
   EXPECT_EQ(state().cursor, 0);
 }
@@ -222,7 +223,7 @@ TEST_F(ControllerTest, StoreOnAnEmptyLineCyclesTargetsAndStoresAns) {
   keys(u"raw:varcycle enter");
   EXPECT_DOUBLE_EQ(var(u"y"), 7);
   EXPECT_DOUBLE_EQ(var(u"x"), 0);
-  EXPECT_EQ(state().history[0], (HistoryEntry{u"ans→y", u"7", std::nullopt}));
+  EXPECT_EQ(state().history[0], (HistoryEntry{u"ans→y", u"7", std::nullopt, Complex{7, 0}}));
   EXPECT_FALSE(state().main.stoActive);
   EXPECT_FALSE(state().main.stoPending);
 }
@@ -283,9 +284,10 @@ TEST_F(ControllerTest, DigitAfterAnAbortedStoreStoresAns) {
   EXPECT_DOUBLE_EQ(var(u"b"), 4);
   EXPECT_EQ(state().input, u"ans+");
   EXPECT_FALSE(state().main.stoPending);
+  // 8 and 9 name no variable: they are typed.
   keys(u"sto + 8");
-  EXPECT_DOUBLE_EQ(var(u"e"), 4);
-  EXPECT_EQ(state().vars.size(), 10u);
+  EXPECT_EQ(state().input, u"ans++8");
+  EXPECT_EQ(state().vars.size(), 9u);
 }
 
 TEST_F(ControllerTest, AnyOtherKeyEndsAPendingStore) {

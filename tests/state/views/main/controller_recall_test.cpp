@@ -50,15 +50,16 @@ TEST_F(ControllerTest, ARecalledResultKeepsItsValue) {
   }
 }
 
+// The toggle's decimal is cut to its digits: the value itself is recalled.
 TEST_F(ControllerTest, TheFullDecimalOfTheToggleIsRecalledAsItsValue) {
   controller.restoreModes(modesOf(NotationMode::sci, -1, NumberBase::dec));
   line(u"frac(1,3)");
   keys(u"enter toggle_approx");
   ASSERT_EQ(state().result, u"3.3333333333333e-1");
   keys(u"up enter");
-  EXPECT_EQ(state().input, u"3.3333333333333E-1");
+  EXPECT_EQ(state().input, u"0.3333333333333333");
   keys(u"enter");
-  EXPECT_NEAR(var(u"ans"), 1.0 / 3, 1e-13);
+  EXPECT_EQ(var(u"ans"), 1.0 / 3);
 }
 
 TEST_F(ControllerTest, SecondEnterPutsTheSelectedInputLineBack) {

@@ -126,8 +126,8 @@ TEST(MenuActions, ItemsInsertTheirTextsAndReturnToTheLine) {
       {u"2nd pi 8", u"imag("},
       {u"2nd ncr 1", u"rand"},
       {u"2nd ncr 2", u"randint("},
-      {u"1 / 3 enter 2nd sto 9", u"0.33", fixModes(2)},
-      {u"1 / 3 enter 2nd sto 9", u"0.3333333333"},
+      {u"1 / 3 enter 2nd sto 9", u"0.3333333333333333", fixModes(2)},
+      {u"1 / 3 enter 2nd sto 9", u"0.3333333333333333"},
       {u"2nd sto 1", u"0"},
   };
   for (const Case& c : cases) {

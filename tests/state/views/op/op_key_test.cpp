@@ -94,22 +94,23 @@ TEST_F(OpKeyTest, RunsNumberEachResult) {
   storeOp(u"+2");
   keys(u"5 2nd ) 2nd ) 2nd )");
   ASSERT_EQ(state().history.size(), 3U);
-  EXPECT_EQ(state().history[0], (HistoryEntry{u"9+2", u"11", 3}));
-  EXPECT_EQ(state().history[1], (HistoryEntry{u"7+2", u"9", 2}));
-  EXPECT_EQ(state().history[2], (HistoryEntry{u"5+2", u"7", 1}));
+  EXPECT_EQ(state().history[0], (HistoryEntry{u"9+2", u"11", 3, Complex{11, 0}}));
+  EXPECT_EQ(state().history[1], (HistoryEntry{u"7+2", u"9", 2, Complex{9, 0}}));
+  EXPECT_EQ(state().history[2], (HistoryEntry{u"5+2", u"7", 1, Complex{7, 0}}));
   EXPECT_EQ(var(u"ans"), 11);
   EXPECT_EQ(state().input, u"");
   keys(u"1 enter");
   EXPECT_EQ(state().opCount, 0);
 }
 
-// The shown result has fewer digits than ans: the run must not lose them.
+// The shown result has fewer digits than ans: the run must not lose them, and the history line
+// recalls to the value computed.
 TEST_F(OpKeyTest, AnEmptyLineRunsOnTheFullValueOfAns) {
   struct Case {
     int fixDigits;
     std::u16string_view input;
   };
-  for (const Case& c : {Case{-1, u"0.3333333333*3"}, Case{2, u"0.33*3"}}) {
+  for (const Case& c : {Case{-1, u"0.3333333333333333*3"}, Case{2, u"0.3333333333333333*3"}}) {
     ModeSettings modes;
     modes.fixDigits = c.fixDigits;
     controller.restoreModes(modes);
