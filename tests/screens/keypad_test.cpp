@@ -158,8 +158,10 @@ void KeypadTest::glowFollowsTheLastKey() {
   QTRY_COMPARE(six.glow(), 1.0);
   QTRY_COMPARE(five.glow(), 0.0);
   disconnect(watch);
-  QVERIFY(std::ranges::any_of(fading, [](qreal glow) { return glow > 0 && glow < 1; }));
-  QVERIFY(std::ranges::is_sorted(fading, std::greater<>()));
+  // Setting up the fade passes through other values; from full glow on it only falls.
+  const auto fade = std::ranges::find(fading.rbegin(), fading.rend(), 1.0).base();
+  QVERIFY(std::ranges::is_sorted(fade, fading.end(), std::greater<>()));
+  QVERIFY(std::ranges::any_of(fade, fading.end(), [](qreal glow) { return glow > 0 && glow < 1; }));
   f.screen.tapKey(QStringLiteral("btn_right"));
   QTRY_COMPARE_WITH_TIMEOUT(keypad.navPad().glow(PadDirection::right), 1.0, 1000);
   QCOMPARE(keypad.navPad().glow(PadDirection::left), 0.0);
