@@ -86,14 +86,14 @@ void handleConvertSubMenuKey(KeyContext& context, std::u16string_view key) {
     return;
   }
   const ConversionPage page = conversionPage(*state.convert.menu);
-  if (key == u"quit") {
+  // clear leaves as it leaves every menu, with the line kept.
+  if (key == u"quit" || key == u"clear") {
     state.view = CalcView::main;
   } else if (key == u"on") {
     allClear(state);
   } else {
     moveOrApply(state, key, page.items);
   }
-  return;
 }
 
 }  // namespace numeryx
