@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/messages/message_catalog.h"
-#include "state/controller/key_table.h"
 #include "state/format/number_format.h"
 #include "state/views/stat/stat_menu.h"
 

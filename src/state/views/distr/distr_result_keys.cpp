@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/format/shown_value_input.h"
-#include "state/views/data/data_editor_keys.h"
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/controller/variable_values.h"
 #include "state/views/distr/distr_forms.h"
 #include "state/views/stat/stat_menu.h"
@@ -63,7 +59,6 @@ void handleDistrResultKey(KeyContext& context, std::u16string_view key) {
   } else if (key == u"enter") {
     act(state);
   }
-  return;
 }
 
 }  // namespace numeryx

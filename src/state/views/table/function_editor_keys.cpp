@@ -1,7 +1,5 @@
 #include "state/views/table/function_editor_keys.h"
 
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/table/expression_editor.h"
 #include "state/views/table/table_setup_keys.h"

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/messages/message_catalog.h"
-#include "state/controller/common_keys.h"
-#include "state/controller/key_table.h"
 #include "state/views/table/table_number_buffer.h"
 #include "state/views/table/table_values.h"
 
