@@ -57,7 +57,7 @@ Json dataEditorJson(const CalculatorState& state) {
   const DataEditorState& editor = state.dataEditor;
   return {{"list", editor.list},
           {"row", editor.row},
-          {"buffer", text(editor.buffer)},
+          {"buffer", text(editor.entry.text)},
           {"bufferLoaded", editor.bufferLoaded}};
 }
 
@@ -96,16 +96,16 @@ Json tableJson(const CalculatorState& state) {
   return {{"editFn", text(table.editFn)},
           {"editText", text(table.editText)},
           {"editCursor", table.editCursor},
-          {"varCycleLast", optionalText(table.varCycle.last)},
-          {"varCyclePos", table.varCycle.position},
+          {"varCycleLast", optionalText(table.editMemory.varCycleText)},
+          {"varCyclePos", table.editMemory.varCycleCursor},
           {"start", state.tableStart},
           {"step", state.tableStep},
           {"auto", state.tableAuto},
           {"setupRow", table.setupRow},
-          {"setupBuffer", text(table.setupBuffer)},
+          {"setupBuffer", text(table.setupEdit.text)},
           {"viewTop", table.viewTop},
           {"askXList", table.askXList},
-          {"askXBuffer", text(table.askXBuffer)},
+          {"askXBuffer", text(table.askXEdit.text)},
           {"shownRows", std::move(rows)}};
 }
 
@@ -117,12 +117,12 @@ Json exprJson(const CalculatorState& state) {
   for (const auto& [name, value] : expr.promptValues) values[toUtf8(name)] = text(value);
   return {{"text", text(expr.text)},
           {"cursor", expr.cursor},
-          {"varCycleLast", optionalText(expr.varCycle.last)},
-          {"varCyclePos", expr.varCycle.position},
+          {"varCycleLast", optionalText(expr.memory.varCycleText)},
+          {"varCyclePos", expr.memory.varCycleCursor},
           {"promptVars", std::move(names)},
           {"promptIndex", expr.promptIndex},
           {"promptValues", std::move(values)},
-          {"promptBuffer", text(expr.promptBuffer)}};
+          {"promptBuffer", text(expr.promptEdit.text)}};
 }
 
 Json distrJson(const CalculatorState& state) {
@@ -140,7 +140,7 @@ Json distrJson(const CalculatorState& state) {
           {"modeIndex", distr.modeIndex},
           {"fields", std::move(fields)},
           {"fieldIndex", distr.fieldIndex},
-          {"editBuffer", text(distr.editBuffer)},
+          {"editBuffer", text(distr.edit.text)},
           {"resultText", text(distr.resultText)},
           {"storeIndex", distr.storeIndex},
           {"storedIndex", distr.storedIndex},
@@ -184,7 +184,7 @@ std::string stateToJson(const CalculatorController& controller) {
       {"showMixed", state.showMixed},
       {"recallIndex", state.main.recallIndex},
       {"hiddenHistory", state.main.hiddenHistory},
-      {"exitedExp", state.main.exitedExp},
+      {"exitedExp", state.main.line.exitedExp},
       {"history", std::move(history)},
       {"vars", std::move(vars)},
       {"ansImaginary", state.ansImaginary},

@@ -35,12 +35,14 @@ Screen buildScreen(const CalculatorState& state) {
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return mainView(state);
     case CalcView::menu:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return menuScreen(state);
     case CalcView::convertSubMenu:
       return convertScreen(state);
     case CalcView::modeMenu:
       return modeScreen(state);
     case CalcView::setOpEdit:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return opEditScreen(state);
     case CalcView::resetMenu:
       return resetScreen(state);
@@ -62,8 +64,10 @@ Screen buildScreen(const CalculatorState& state) {
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return markedDecimal(distrResultScreen(state), state);
     case CalcView::tableEditFn:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return markedDecimal(functionEditorScreen(state), state);
     case CalcView::tableSetup:
+      if (state.errorMessage) return ErrorScreen{*state.errorMessage};
       return markedDecimal(tableSetupScreen(state), state);
     case CalcView::tableView:
       if (state.errorMessage) return ErrorScreen{*state.errorMessage};

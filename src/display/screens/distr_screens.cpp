@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "display/screens/field_cells.h"
 #include "state/text/text_concat.h"
 #include "state/views/distr/distr_forms.h"
 
@@ -126,8 +127,12 @@ RowScreen distrFormScreen(const CalculatorState& state) {
   for (int i = first; i < std::min(first + kFieldsPerPage, count); ++i) {
     const DistrField& field = distr.fields[static_cast<std::size_t>(i)];
     const bool selected = i == distr.fieldIndex && !field.readOnly;
-    const bool typed = i == distr.fieldIndex && !distr.editBuffer.empty();
-    screen.rows.push_back(fieldLine(field, typed ? distr.editBuffer : field.value, selected));
+    if (i == distr.fieldIndex && !distr.edit.empty()) {
+      screen.rows.push_back(
+          Row{.cells = {plain(concat({field.label, u"="})), typedFieldCell(distr.edit)}});
+    } else {
+      screen.rows.push_back(fieldLine(field, field.value, selected));
+    }
   }
   screen.rows.resize(kFieldsPerPage);
   screen.marks.up = page > 0;

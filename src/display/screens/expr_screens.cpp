@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/screens/field_cells.h"
 #include "state/text/text_concat.h"
 
 namespace numeryx {
@@ -56,9 +57,13 @@ RowScreen exprPromptScreen(const CalculatorState& state) {
   }
   if (asks) {
     Row row;
-    row.cells.push_back(Cell{.text = concat({expr.promptVars[static_cast<std::size_t>(asking)],
-                                             u"=", expr.promptBuffer})});
-    row.cells.push_back(Cell{.text = u" ", .blinkingCursor = true});
+    row.cells.push_back(
+        Cell{.text = concat({expr.promptVars[static_cast<std::size_t>(asking)], u"="})});
+    if (expr.promptEdit.empty()) {
+      row.cells.push_back(Cell{.text = u" ", .blinkingCursor = true});
+    } else {
+      row.cells.push_back(typedFieldCell(expr.promptEdit));
+    }
     screen.rows.push_back(std::move(row));
   }
   screen.rows.resize(1 + kPromptRows);

@@ -144,7 +144,7 @@ MainViewRows buildMainViewRows(const CalculatorState& state) {
   if (!state.input.empty() || (rows.lines.empty() && !cleared)) {
     DisplayLine current = row(LineKind::current, state.input, std::nullopt, std::nullopt);
     current.cursor = state.cursor;
-    current.exitedExp = state.main.exitedExp;
+    current.exitedExp = state.main.line.exitedExp;
     add(std::move(current), -1);
   }
   return rows;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "display/screens/field_cells.h"
 #include "state/format/ecma_number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/stat/reg_setup_keys.h"
@@ -140,9 +141,14 @@ RowScreen dataEditorScreen(const CalculatorState& state) {
   const int top = std::clamp(editor.row - 2, 0, std::max(static_cast<int>(longest) - 3, 0));
   for (int k = 0; k < kDataRowsInView; ++k) screen.rows.push_back(dataRow(state, top + k));
   Row entry;
-  entry.cells.push_back(
-      Cell{.text = concat({u"L", numberText(editor.list + 1), u"(", numberText(editor.row + 1),
-                           u")=", editor.buffer, u"|"})});
+  const std::u16string cell =
+      concat({u"L", numberText(editor.list + 1), u"(", numberText(editor.row + 1), u")="});
+  if (editor.bufferLoaded || editor.entry.empty()) {
+    entry.cells.push_back(Cell{.text = concat({cell, editor.entry.text, u"|"})});
+  } else {
+    entry.cells.push_back(Cell{.text = cell});
+    entry.cells.push_back(typedFieldCell(editor.entry));
+  }
   screen.rows.push_back(std::move(entry));
   return screen;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/screens/field_cells.h"
 #include "state/format/ecma_number_format.h"
 #include "state/text/text_concat.h"
 #include "state/views/table/table_values.h"
@@ -52,9 +53,14 @@ Row askXRow(const CalculatorState& state, int index) {
   const int count = static_cast<int>(table.askXList.size());
   if (index < count) return valueRow(table, table.askXList[static_cast<std::size_t>(index)], false);
   if (index > count) return columnsRow({tableCell(u""), tableCell(u""), tableCell(u"")});
-  Cell input = tableCell(table.askXBuffer);
-  input.inverse = true;
-  input.blinks = true;
+  Cell input = tableCell(table.askXEdit.text);
+  if (table.askXEdit.empty()) {
+    input.inverse = true;
+    input.blinks = true;
+  } else {
+    input.expression = true;
+    input.cursor = table.askXEdit.cursor;
+  }
   return columnsRow({std::move(input), tableCell(u""), tableCell(u"")});
 }
 
@@ -62,7 +68,7 @@ std::u16string bottomBarX(const CalculatorState& state) {
   const TableState& table = state.table;
   if (state.tableAuto)
     return tableNumberText(autoRowX(state.tableStart, state.tableStep, table.viewTop));
-  if (!table.askXBuffer.empty()) return table.askXBuffer;
+  if (!table.askXEdit.empty()) return table.askXEdit.text;
   if (!table.askXList.empty()) return tableNumberText(table.askXList.back());
   return u"";
 }
@@ -95,14 +101,14 @@ RowScreen tableSetupScreen(const CalculatorState& state) {
   const TableState& table = state.table;
   screen.header = Title{u"TABLE SETUP"};
   screen.marks.up = true;
-  const auto shown = [&](int row, double value) {
-    return table.setupRow == row && !table.setupBuffer.empty() ? table.setupBuffer
-                                                               : tableNumberText(value);
+  const auto numberRow = [&](int row, std::u16string_view label, double value) {
+    if (table.setupRow != row || table.setupEdit.empty()) {
+      return textRow(concat({label, tableNumberText(value)}), table.setupRow == row);
+    }
+    return Row{.cells = {Cell{.text = std::u16string(label)}, typedFieldCell(table.setupEdit)}};
   };
-  screen.rows.push_back(
-      textRow(concat({u"Start=", shown(0, state.tableStart)}), table.setupRow == 0));
-  screen.rows.push_back(
-      textRow(concat({u"Step=", shown(1, state.tableStep)}), table.setupRow == 1));
+  screen.rows.push_back(numberRow(0, u"Start=", state.tableStart));
+  screen.rows.push_back(numberRow(1, u"Step=", state.tableStep));
   Row mode;
   mode.cells.push_back(
       Cell{.text = state.tableAuto ? u"Auto" : u"Ask-x", .inverse = table.setupRow == 2});

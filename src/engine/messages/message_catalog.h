@@ -156,6 +156,10 @@ constexpr std::u16string_view messageTemplate(MessageId id) {
       return u"Pfactor: ganze Zahl |n| <= 1e9";
     case MessageId::commandFailed:
       return u"{1}: {2}";
+    case MessageId::keyNotHere:
+      return u"Taste hier nicht verfügbar";
+    case MessageId::lineFull:
+      return u"Zeile voll";
     case MessageId::errorScreenTitle:
       return u"Error";
   }

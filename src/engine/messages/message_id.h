@@ -87,6 +87,8 @@ enum class MessageId : std::uint8_t {
   dmsDegreesTooLarge,
   pfactorOutOfRange,
   commandFailed,
+  keyNotHere,
+  lineFull,
   errorScreenTitle,
 };
 

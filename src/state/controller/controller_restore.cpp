@@ -25,7 +25,7 @@ void CalculatorController::setInputLine(std::u16string text, int cursor) {
   state_.input = std::move(text);
   state_.cursor = std::clamp(cursor, 0, static_cast<int>(state_.input.size()));
   state_.main.recallIndex = 0;
-  state_.main.exitedExp = false;
+  state_.main.line.exitedExp = false;
   notifyListeners();
 }
 

@@ -31,7 +31,8 @@ CalculatorState form(std::u16string kind, std::u16string title, std::u16string m
   state.distr.title = std::move(title);
   state.distr.mode = std::move(mode);
   state.distr.fieldIndex = fieldIndex;
-  state.distr.editBuffer = std::move(buffer);
+  state.distr.edit.cursor = static_cast<int>(buffer.size());
+  state.distr.edit.text = std::move(buffer);
   return state;
 }
 

@@ -87,7 +87,7 @@ TEST(OpEditScreen, OperationWithItsCursorBlockHintsAndConfirmation) {
   for (const Case& c : cases) {
     CalculatorState state;
     state.view = CalcView::setOpEdit;
-    state.opEdit = OpEditState{std::u16string(c.text), c.cursor, c.saved};
+    state.opEdit = OpEditState{std::u16string(c.text), c.cursor, c.saved, {}};
     EXPECT_EQ(rowsOf(state), c.rows) << c.name;
   }
 }
@@ -95,7 +95,7 @@ TEST(OpEditScreen, OperationWithItsCursorBlockHintsAndConfirmation) {
 TEST(OpEditScreen, TheOperationIsDrawnAsAnExpressionAndTheBlockBlinks) {
   CalculatorState state;
   state.view = CalcView::setOpEdit;
-  state.opEdit = OpEditState{u"^2+1", 2, false};
+  state.opEdit = OpEditState{u"^2+1", 2, false, {}};
   const Screen screen = buildScreen(state);
   const Row& row = std::get<RowScreen>(screen).rows.front();
   ASSERT_EQ(row.cells.size(), 4U);

@@ -97,7 +97,7 @@ TEST(BuildScreen, RowsAsTheDisplayShowsThem) {
 TEST(BuildScreen, CurrentRowCarriesWhatItsDrawingNeeds) {
   CalculatorState state = typed(withHistory({entry(u"1", u"1")}), u"2+frac(3,4)");
   state.cursor = 7;
-  state.main.exitedExp = true;
+  state.main.line.exitedExp = true;
   state.modes.displayMode = DisplayMode::classic;
   const Screen screen = buildScreen(state);
   const MainView& view = std::get<MainView>(screen);

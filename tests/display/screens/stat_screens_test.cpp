@@ -18,7 +18,10 @@ CalculatorState editor(std::array<std::vector<double>, 3> lists, int list, int r
   CalculatorState state;
   state.view = CalcView::dataEditor;
   state.dataLists = std::move(lists);
-  state.dataEditor = DataEditorState{list, row, std::move(buffer), false};
+  state.dataEditor.list = list;
+  state.dataEditor.row = row;
+  state.dataEditor.entry.cursor = static_cast<int>(buffer.size());
+  state.dataEditor.entry.text = std::move(buffer);
   return state;
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "state/text/text_concat.h"
+#include "state/text/white_space.h"
 #include "state/views/convert/conversion_menus.h"
-#include "state/views/main/line_editing.h"
 #include "state/views/main/on_off.h"
 #include "state/views/menu/menu_keys.h"
 
@@ -36,9 +36,10 @@ void openConvertSubMenu(CalculatorState& state, ConversionMenu menu) {
 // Nothing is calculated yet: the line gets the conversion's name, and enter does the rest.
 void appendConversion(CalculatorState& state, std::u16string_view label) {
   state.main.recallIndex = 0;
-  state.input = inputIsBlank(state) ? concat({u"ans ", label}) : concat({state.input, u" ", label});
+  state.input =
+      isBlankText(state.input) ? concat({u"ans ", label}) : concat({state.input, u" ", label});
   state.cursor = static_cast<int>(state.input.size());
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
   state.view = CalcView::main;
 }
 

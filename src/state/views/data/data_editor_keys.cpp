@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/messages/message_catalog.h"
+#include "state/controller/evaluation_service.h"
+#include "state/controller/refused_key.h"
+#include "state/controller/view_line_keys.h"
 #include "state/format/number_format.h"
 #include "state/views/stat/stat_menu.h"
 
@@ -21,18 +24,21 @@ void loadBufferFromCell(CalculatorState& state) {
   DataEditorState& editor = state.dataEditor;
   const std::vector<double>& list = currentList(state);
   if (editor.row < static_cast<int>(list.size())) {
-    editor.buffer = formatNumber(list[static_cast<std::size_t>(editor.row)],
-                                 FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+    editor.entry.clear();
+    editor.entry.text =
+        formatNumber(list[static_cast<std::size_t>(editor.row)],
+                     FormatOptions{state.modes.notationMode, state.modes.fixDigits});
+    editor.entry.cursor = static_cast<int>(editor.entry.text.size());
     editor.bufferLoaded = true;
   } else {
-    editor.buffer.clear();
+    editor.entry.clear();
     editor.bufferLoaded = false;
   }
 }
 
 void ensureBufferFresh(DataEditorState& editor) {
   if (!editor.bufferLoaded) return;
-  editor.buffer.clear();
+  editor.entry.clear();
   editor.bufferLoaded = false;
 }
 
@@ -44,21 +50,48 @@ void moveTo(CalculatorState& state, int list, int row) {
 
 // An untouched cell is not read back from its shown text, so a value shown rounded keeps
 // every digit.
-void commitCell(CalculatorState& state) {
+void moveBy(CalculatorState& state, std::u16string_view arrow) {
+  const DataEditorState& editor = state.dataEditor;
+  if (arrow == u"up" || arrow == u"down") {
+    moveTo(state, editor.list, editor.row + (arrow == u"up" ? -1 : 1));
+  } else {
+    moveTo(state, editor.list + (arrow == u"left" ? -1 : 1), editor.row);
+  }
+}
+
+// False when the list is full; errorMessage then says so, and the cursor stays.
+bool storeDataValue(CalculatorState& state, double value) {
+  std::vector<double>& list = currentList(state);
+  const int row = state.dataEditor.row;
+  if (row < static_cast<int>(list.size())) {
+    list[static_cast<std::size_t>(row)] = value;
+  } else if (static_cast<int>(list.size()) >= kDataListLimit) {
+    state.errorMessage = messageText(MessageId::listFull);
+    return false;
+  } else {
+    list.push_back(value);
+  }
+  moveTo(state, state.dataEditor.list, row + 1);
+  return true;
+}
+
+// A typed text is evaluated; when it has no value the error screen says why and the text stays
+// for mending.
+void commitCell(KeyContext& context) {
+  CalculatorState& state = context.state;
   DataEditorState& editor = state.dataEditor;
-  if (editor.bufferLoaded || editor.buffer.empty()) {
+  if (editor.bufferLoaded || editor.entry.empty()) {
     moveTo(state, editor.list, editor.row + 1);
     return;
   }
-  if (enterDataValue(state, editor.buffer)) return;
-  editor.buffer.clear();
-  editor.bufferLoaded = false;
+  const std::optional<double> value = evaluateDecimalValue(context, editor.entry.text);
+  if (value) storeDataValue(state, *value);
 }
 
 void clearKey(CalculatorState& state) {
   DataEditorState& editor = state.dataEditor;
-  if (!editor.buffer.empty()) {
-    editor.buffer.clear();
+  if (!editor.entry.empty()) {
+    editor.entry.clear();
     editor.bufferLoaded = false;
     return;
   }
@@ -66,104 +99,38 @@ void clearKey(CalculatorState& state) {
   if (editor.row < static_cast<int>(list.size())) list.erase(list.begin() + editor.row);
 }
 
-bool isDigitOrPoint(std::u16string_view key) {
-  return key.size() == 1 && ((key[0] >= u'0' && key[0] <= u'9') || key[0] == u'.');
-}
-
 }  // namespace
-
-std::optional<double> parseDataNumber(std::u16string_view text) {
-  std::string ascii;
-  bool digit = false;
-  bool point = false;
-  std::size_t exponentAt = std::u16string_view::npos;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    const bool afterExponent = exponentAt != std::u16string_view::npos;
-    if (c >= u'0' && c <= u'9') {
-      digit = true;
-    } else if (c == u'.' && !point && !afterExponent) {
-      point = true;
-    } else if (c == u'E' && digit && !afterExponent) {
-      exponentAt = i;
-    } else if (!(c == u'-' && (i == 0 || (afterExponent && i == exponentAt + 1)))) {
-      return std::nullopt;
-    }
-    ascii.push_back(static_cast<char>(c));
-  }
-  // The exponent mark needs its digits: "2E" and "2E-" are no numbers.
-  if (!digit || ascii.back() == 'E' || ascii.back() == '-') return std::nullopt;
-  double value = 0;
-  const char* first = ascii.data();
-  if (*first == '-') ++first;
-  const auto [end, error] = std::from_chars(first, ascii.data() + ascii.size(), value);
-  if (error != std::errc{} || end != ascii.data() + ascii.size()) return std::nullopt;
-  return ascii.front() == '-' ? -value : value;
-}
 
 void openDataEditor(CalculatorState& state) {
   state.view = CalcView::dataEditor;
   moveTo(state, state.dataEditor.list, state.dataEditor.row);
 }
 
-bool enterDataValue(CalculatorState& state, std::u16string_view text) {
-  const std::optional<double> value = parseDataNumber(text);
-  if (!value) {
-    state.errorMessage = messageText(MessageId::invalidNumber);
-    return false;
-  }
-  std::vector<double>& list = currentList(state);
-  const int row = state.dataEditor.row;
-  if (row < static_cast<int>(list.size())) {
-    list[static_cast<std::size_t>(row)] = *value;
-  } else if (static_cast<int>(list.size()) >= kDataListLimit) {
-    state.errorMessage = messageText(MessageId::listFull);
-    return false;
-  } else {
-    list.push_back(*value);
-  }
-  moveTo(state, state.dataEditor.list, row + 1);
-  return true;
-}
-
+// While a value is being typed the arrows move in its line (▲ ▼ between stacked parts); else
+// they move between the cells.
 void handleDataEditorKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   DataEditorState& editor = state.dataEditor;
-  if (isDigitOrPoint(key)) {
-    ensureBufferFresh(editor);
-    editor.buffer.push_back(key[0]);
-  } else if (key == u"EE") {
-    ensureBufferFresh(editor);
-    if (!editor.buffer.empty() && editor.buffer.back() != u'-' &&
-        editor.buffer.find(u'E') == std::u16string::npos) {
-      editor.buffer.push_back(u'E');
-    }
-  } else if (key == u"-" || key == u"neg") {
-    if (editor.buffer.empty() || editor.bufferLoaded) {
-      editor.buffer.assign(1, u'-');
-      editor.bufferLoaded = false;
-    } else if (editor.buffer.back() == u'E') {
-      editor.buffer.push_back(u'-');
-    }
-  } else if (key == u"delete") {
-    ensureBufferFresh(editor);
-    if (!editor.buffer.empty()) editor.buffer.pop_back();
-  } else if (key == u"clear") {
+  const bool typing = !editor.bufferLoaded && !editor.entry.empty();
+  const bool arrow = key == u"up" || key == u"down" || key == u"left" || key == u"right";
+  if (key == u"clear") {
     clearKey(state);
   } else if (key == u"enter") {
-    commitCell(state);
-  } else if (key == u"up" || key == u"down") {
-    moveTo(state, editor.list, editor.row + (key == u"up" ? -1 : 1));
-  } else if (key == u"left" || key == u"right") {
-    moveTo(state, editor.list + (key == u"left" ? -1 : 1), editor.row);
+    commitCell(context);
   } else if (key == u"home" || key == u"end") {
     moveTo(state, editor.list, key == u"home" ? 0 : currentLength(state));
   } else if (key == u"on" || key == u"quit") {
     state.view = CalcView::main;
   } else if (key == u"statdistr") {
     openStatMenu(state);
+  } else if (arrow && !typing) {
+    moveBy(state, key);
+  } else {
+    if (!arrow) ensureBufferFresh(editor);
+    const EditorKeyResult typed = editViewLine(context, key);
+    if (typed == EditorKeyResult::stacked) moveBy(state, key);
+    if (typed == EditorKeyResult::notEditing) refuseKey(state);
   }
-  return;
 }
 
 }  // namespace numeryx

@@ -7,6 +7,7 @@
 
 #include "engine/messages/message_catalog.h"
 #include "state/views/data/data_editor_keys.h"
+#include "state/views/data/typed_number.h"
 
 namespace numeryx {
 namespace {
@@ -54,7 +55,7 @@ void pasteDataColumn(CalculatorState& state, std::u16string_view text) {
   DataEditorState& editor = state.dataEditor;
   std::vector<double>& list = state.dataLists[static_cast<std::size_t>(editor.list)];
   for (const std::u16string& word : words(text)) {
-    const std::optional<double> value = parseDataNumber(inTypedForm(word));
+    const std::optional<double> value = parseTypedNumber(inTypedForm(word));
     if (!value) {
       state.errorMessage = messageText(MessageId::invalidNumber);
       break;

@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 
+#include "state/controller/evaluation_service.h"
+#include "state/controller/refused_key.h"
+#include "state/controller/view_line_keys.h"
+#include "state/format/shown_value_input.h"
 #include "state/views/distr/distr_calc.h"
 #include "state/views/distr/distr_forms.h"
 #include "state/views/stat/stat_menu.h"
@@ -17,10 +21,6 @@ constexpr int kFieldStep = 3;
 int wrapped(int value, int count) { return ((value % count) + count) % count; }
 
 bool isEditable(const DistrField& field) { return !field.readOnly; }
-
-bool isTypedKey(std::u16string_view key) {
-  return key.size() == 1 && ((key[0] >= u'0' && key[0] <= u'9') || key[0] == u'.');
-}
 
 int fieldCount(const DistrState& distr) { return static_cast<int>(distr.fields.size()); }
 
@@ -36,19 +36,28 @@ void toggleMinus(std::u16string& text) {
   }
 }
 
-// Typed text becomes the field's value as it stands; it is read only by the computation. A
-// lone minus confirmed without digits changes the sign of the value.
-void commitBuffer(DistrState& distr) {
-  if (distr.editBuffer.empty()) return;
+// Typed text is evaluated when the field is committed, and the field holds its value written
+// whole, so that the form shows the number it computes with. A lone minus confirmed without
+// digits changes the sign of the value. False, the text kept and the error screen set, when the
+// text has no value.
+bool commitField(KeyContext& context) {
+  DistrState& distr = context.state.distr;
+  if (distr.edit.empty()) return true;
   DistrField& field = selectedField(distr);
-  if (field.type == DistrFieldType::numeric && !field.readOnly) {
-    if (distr.editBuffer == u"-" && !field.value.empty()) {
-      toggleMinus(field.value);
-    } else {
-      field.value = distr.editBuffer;
-    }
+  if (field.type != DistrFieldType::numeric || field.readOnly) {
+    distr.edit.clear();
+    return true;
   }
-  distr.editBuffer.clear();
+  if (distr.edit.text == u"-") {
+    if (!field.value.empty()) toggleMinus(field.value);
+    distr.edit.clear();
+    return true;
+  }
+  const std::optional<double> value = evaluateDecimalValue(context, distr.edit.text);
+  if (!value) return false;
+  field.value = valueAsInput({*value, 0}, NumberBase::dec);
+  distr.edit.clear();
+  return true;
 }
 
 // The nearest editable field from `start` towards `direction`; `start` itself when there is
@@ -60,15 +69,16 @@ int nearestEditable(const DistrState& distr, int start, int direction) {
   return start;
 }
 
-void step(DistrState& distr, int direction) {
-  commitBuffer(distr);
+void step(KeyContext& context, int direction) {
+  DistrState& distr = context.state.distr;
+  if (!commitField(context)) return;
   const int start = std::clamp(distr.fieldIndex + direction * kFieldStep, 0, fieldCount(distr) - 1);
   distr.fieldIndex = nearestEditable(distr, start, direction);
 }
 
 void confirm(KeyContext& context) {
   DistrState& distr = context.state.distr;
-  commitBuffer(distr);
+  if (!commitField(context)) return;
   for (int i = distr.fieldIndex + 1; i < fieldCount(distr); ++i) {
     if (isEditable(distr.fields[static_cast<std::size_t>(i)])) {
       distr.fieldIndex = i;
@@ -78,15 +88,11 @@ void confirm(KeyContext& context) {
   calculateDistr(context);
 }
 
-// (-) before any digit starts a negative number, as on the main line: (-) 1.96 types -1.96
-// whatever the field held before.
-void negate(DistrState& distr) { toggleMinus(distr.editBuffer); }
-
 void clear(CalculatorState& state) {
   DistrState& distr = state.distr;
   DistrField& field = selectedField(distr);
-  if (!distr.editBuffer.empty()) {
-    distr.editBuffer.clear();
+  if (!distr.edit.empty()) {
+    distr.edit.clear();
   } else if (!field.value.empty()) {
     field.value.clear();
   } else {
@@ -94,21 +100,9 @@ void clear(CalculatorState& state) {
   }
 }
 
-void erase(DistrState& distr) {
-  if (distr.editBuffer.empty()) {
-    selectedField(distr).value.clear();
-  } else {
-    distr.editBuffer.pop_back();
-  }
-}
-
 void cycleList(DistrState& distr, int direction) {
   DistrField& field = selectedField(distr);
-  if (field.type == DistrFieldType::list) {
-    field.value = direction < 0 ? previousListOption(field.value) : nextListOption(field.value);
-  } else if (direction < 0) {
-    distr.editBuffer.clear();
-  }
+  field.value = direction < 0 ? previousListOption(field.value) : nextListOption(field.value);
 }
 
 // The keys that leave the distribution screens alike; true when `key` was one of them.
@@ -137,7 +131,7 @@ void handleDistrModeSelectKey(KeyContext& context, std::u16string_view key) {
     distr.mode = modes[static_cast<std::size_t>(wrapped(distr.modeIndex, count))];
     distr.fields = defaultDistrFields(distr.kind, distr.mode);
     distr.fieldIndex = 0;
-    distr.editBuffer.clear();
+    distr.edit.clear();
     state.view = CalcView::distrForm;
   } else if (key == u"clear") {
     state.view = CalcView::main;
@@ -154,24 +148,22 @@ void handleDistrFormKey(KeyContext& context, std::u16string_view key) {
     return;
   }
   distr.fieldIndex = std::clamp(distr.fieldIndex, 0, fieldCount(distr) - 1);
+  const bool listField = selectedField(distr).type == DistrFieldType::list;
   if (key == u"enter") {
     confirm(context);
-  } else if (key == u"up" || key == u"down") {
-    step(distr, key == u"up" ? -1 : 1);
-  } else if (key == u"left" || key == u"right") {
-    cycleList(distr, key == u"left" ? -1 : 1);
-  } else if (key == u"delete") {
-    erase(distr);
   } else if (key == u"clear") {
     clear(state);
-  } else if (key == u"neg") {
-    negate(distr);
-  } else if (key == u"EE") {
-    distr.editBuffer += u'E';
-  } else if (isTypedKey(key)) {
-    distr.editBuffer += key;
+  } else if (listField && (key == u"left" || key == u"right")) {
+    cycleList(distr, key == u"left" ? -1 : 1);
+  } else if (key == u"delete" && distr.edit.empty()) {
+    selectedField(distr).value.clear();
+  } else if (const EditorKeyResult typed =
+                 listField ? EditorKeyResult::notEditing : editViewLine(context, key);
+             typed == EditorKeyResult::stacked || (listField && (key == u"up" || key == u"down"))) {
+    step(context, key == u"up" ? -1 : 1);
+  } else if (typed == EditorKeyResult::notEditing) {
+    refuseKey(state);
   }
-  return;
 }
 
 }  // namespace numeryx

@@ -33,7 +33,7 @@ void act(CalculatorState& state) {
     store(state);
   } else if (distr.resultAction == kSolveAgain) {
     distr.fieldIndex = 0;
-    distr.editBuffer.clear();
+    distr.edit.clear();
     state.view = CalcView::distrForm;
   } else {
     state.view = CalcView::main;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "state/editor/field_edit.h"
+
 namespace numeryx {
 
 enum class DistrFieldType { numeric, list };
@@ -26,7 +28,7 @@ struct DistrState {
   int modeIndex = 0;     // the option selected among the offered modes
   std::vector<DistrField> fields;
   int fieldIndex = 0;
-  std::u16string editBuffer;          // typed into the selected field, not yet committed
+  FieldEdit edit;                     // typed into the selected field, not yet committed
   std::u16string resultText;          // the single value as shown, or "Fehler"
   std::optional<double> resultValue;  // the single value itself, which STORE stores
   int storeIndex = 0;                 // 0..8 over "No", "x", "y", "z", "t", "a", "b", "c", "d"

@@ -39,7 +39,7 @@ void startExprPrompts(KeyContext& context) {
   expr.promptVars = std::move(*names);
   expr.promptIndex = 0;
   expr.promptValues.clear();
-  expr.promptBuffer.clear();
+  expr.promptEdit.clear();
   if (expr.promptVars.empty()) {
     finishExprEval(context);
   } else {
@@ -51,14 +51,14 @@ void commitExprPromptValue(KeyContext& context) {
   CalculatorState& state = context.state;
   ExprState& expr = state.expr;
   const int count = static_cast<int>(expr.promptVars.size());
-  if (expr.promptIndex >= count || expr.promptBuffer.empty()) return;
-  const std::optional<double> value = evaluateDecimalValue(context, expr.promptBuffer);
+  if (expr.promptIndex >= count || expr.promptEdit.empty()) return;
+  const std::optional<double> value = evaluateDecimalValue(context, expr.promptEdit.text);
   if (!value) return;
   const std::u16string& name = expr.promptVars[static_cast<std::size_t>(expr.promptIndex)];
   setVariable(state, name, {*value, 0});
   expr.promptValues[name] = formatNumber(*value, formatOptions(state));
   ++expr.promptIndex;
-  expr.promptBuffer.clear();
+  expr.promptEdit.clear();
   if (expr.promptIndex == count) finishExprEval(context);
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "state/views/table/table_state.h"
+#include "state/editor/editor_memory.h"
+#include "state/editor/field_edit.h"
 
 namespace numeryx {
 
@@ -13,11 +14,11 @@ namespace numeryx {
 struct ExprState {
   std::u16string text;
   int cursor = 0;
-  VariableCycle varCycle;
+  EditorMemory memory;
   std::vector<std::u16string> promptVars;  // in order of first appearance
   int promptIndex = 0;
   std::map<std::u16string, std::u16string, std::less<>> promptValues;  // answered, as shown
-  std::u16string promptBuffer;
+  FieldEdit promptEdit;
 };
 
 }  // namespace numeryx

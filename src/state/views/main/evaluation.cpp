@@ -10,13 +10,13 @@
 #include "engine/utf8.h"
 #include "state/controller/evaluation_service.h"
 #include "state/controller/variable_values.h"
+#include "state/controller/view_editors.h"
 #include "state/format/failed_result.h"
 #include "state/format/shown_value_input.h"
 #include "state/text/template_syntax.h"
 #include "state/text/white_space.h"
 #include "state/views/main/exact_answer.h"
 #include "state/views/main/exact_toggles.h"
-#include "state/views/main/line_editing.h"
 #include "state/views/main/line_evaluation.h"
 
 namespace numeryx {
@@ -78,12 +78,13 @@ void evaluateAndPush(KeyContext& context) {
     if (index < state.history.size()) {
       const HistoryEntry& entry = state.history[index];
       const std::u16string text = resultAsInput(context, entry.result, entry.value);
-      insertText(state, text);
+      LineEditor line = startEditing(state, CalcView::main);
+      insertText(line, text);
     }
     state.main.recallIndex = 0;
     return;
   }
-  if (inputIsBlank(state)) {
+  if (isBlankText(state.input)) {
     if (!state.main.lastRandInput) return;
     state.input = *state.main.lastRandInput;
     state.cursor = static_cast<int>(state.input.size());
@@ -125,7 +126,7 @@ void evaluateAndPush(KeyContext& context) {
   }
   state.input.clear();
   state.cursor = 0;
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
   state.opCount = 0;
   state.insertMode = false;
   if (input.find(u"►f◄►d") != std::u16string::npos) toggleFracDec(state);
@@ -138,7 +139,8 @@ void recallEntryOrEvaluate(KeyContext& context) {
     evaluateAndPush(context);
     return;
   }
-  beginEdit(state);
+  LineEditor line = startEditing(state, CalcView::main);
+  beginEdit(line);
   if (const auto index = static_cast<std::size_t>(selected - 1); index < state.history.size()) {
     state.input = state.history[index].input;
     state.cursor = static_cast<int>(state.input.size());
@@ -176,7 +178,7 @@ void clearEntry(CalculatorState& state) {
   }
   state.result.clear();
   state.exactForm.reset();
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 }  // namespace numeryx

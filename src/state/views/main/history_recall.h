@@ -4,9 +4,9 @@
 
 namespace numeryx {
 
-// ▲ and ▼: inside a fraction or mixed fraction they move between its parts; elsewhere they
-// select the previous (older) or next history entry, whose result enter then inserts.
-void moveUp(CalculatorState& state);
-void moveDown(CalculatorState& state);
+// ▲ and ▼ outside the stacked parts of the line select the previous (older) or next history
+// entry, whose result enter then inserts.
+void recallPrevious(CalculatorState& state);
+void recallNext(CalculatorState& state);
 
 }  // namespace numeryx

@@ -2,18 +2,16 @@
 
 #include "state/controller/common_keys.h"
 #include "state/controller/key_table.h"
+#include "state/editor/cycling_keys.h"
+#include "state/editor/editor_keys.h"
 #include "state/views/data/data_editor_keys.h"
 #include "state/views/expr/expr_keys.h"
-#include "state/views/main/cursor_moves.h"
-#include "state/views/main/cycling_keys.h"
-#include "state/views/main/deletion.h"
 #include "state/views/main/evaluation.h"
 #include "state/views/main/exact_toggles.h"
 #include "state/views/main/history_recall.h"
-#include "state/views/main/line_editing.h"
+#include "state/views/main/main_line.h"
 #include "state/views/main/on_off.h"
 #include "state/views/main/storing.h"
-#include "state/views/main/templates.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/mode/mode_menu.h"
 #include "state/views/op/op_editor.h"
@@ -42,69 +40,27 @@ void openOtherView(KeyContext& context, std::u16string_view key) {
 
 void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
   CalculatorState& state = context.state;
+  LineEditor line = mainLine(state);
+  if (changesText(entry.action)) beginLineEdit(state);
+  switch (runEditorAction(line, entry)) {
+    case EditorKeyResult::done:
+      return;
+    case EditorKeyResult::stacked:
+      if (entry.action == MainKey::up) {
+        recallPrevious(state);
+      } else {
+        recallNext(state);
+      }
+      return;
+    case EditorKeyResult::notEditing:
+      break;
+  }
   switch (entry.action) {
     case MainKey::toggleShift:
       handleShiftKey(state, entry.id);
       break;
     case MainKey::toggleTheme:
       toggleTheme(state);
-      break;
-    case MainKey::insertText:
-      insertText(state, entry.text);
-      break;
-    case MainKey::binaryOperator:
-      insertBinaryOp(state, entry.text);
-      break;
-    case MainKey::piCycle:
-      cyclePiEI(state);
-      break;
-    case MainKey::squareRoot:
-      insertSquareRoot(state);
-      break;
-    case MainKey::square:
-      insertSquare(state);
-      break;
-    case MainKey::power:
-      insertPower(state);
-      break;
-    case MainKey::nthRoot:
-      insertNthRoot(state);
-      break;
-    case MainKey::trigCycle:
-      cycleTrig(state, entry.text);
-      break;
-    case MainKey::lnLogCycle:
-      cycleLnLog(state);
-      break;
-    case MainKey::expCycle:
-      cycleExpTen(state);
-      break;
-    case MainKey::fraction:
-      insertFraction(state);
-      break;
-    case MainKey::mixedFraction:
-      insertMixedFraction(state);
-      break;
-    case MainKey::reciprocal:
-      insertReciprocal(state);
-      break;
-    case MainKey::factCycle:
-      cycleFact(state);
-      break;
-    case MainKey::left:
-      moveCursor(state, -1);
-      break;
-    case MainKey::right:
-      moveCursor(state, 1);
-      break;
-    case MainKey::up:
-      moveUp(state);
-      break;
-    case MainKey::down:
-      moveDown(state);
-      break;
-    case MainKey::backspace:
-      deleteBeforeCursor(state);
       break;
     case MainKey::clear:
       clearEntry(state);
@@ -122,30 +78,26 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
       recallEntryOrEvaluate(context);
       break;
     case MainKey::toggleApprox:
-      if (inputIsBlank(state)) {
+      if (isBlank(line)) {
         toggleExactDecimal(state);
       } else {
-        insertText(state, u"◄►");
+        insertText(line, u"◄►");
       }
       break;
     case MainKey::fracDecSwap:
-      if (inputIsBlank(state)) {
+      if (isBlank(line)) {
         toggleFracDec(state);
       } else {
-        insertText(state, u"►f◄►d");
+        insertText(line, u"►f◄►d");
       }
       break;
     case MainKey::sto:
       enterStoMode(state);
       break;
-    case MainKey::toggleInsertMode:
-      state.insertMode = !state.insertMode;
-      break;
-    case MainKey::varCycle:
-      cycleVariable(state);
-      break;
     case MainKey::otherView:
       openOtherView(context, entry.id);
+      break;
+    default:
       break;
   }
 }
@@ -153,8 +105,9 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
 void dispatch(KeyContext& context, std::u16string_view key) {
   if (context.state.main.stoActive && handleStoModeKey(context, key)) return;
   if (key.starts_with(kLiteralPrefix)) {
-    const std::u16string_view text = key.substr(kLiteralPrefix.size());
-    if (!text.empty()) insertText(context.state, text);
+    beginLineEdit(context.state);
+    LineEditor line = mainLine(context.state);
+    runEditorKey(line, key);
     return;
   }
   if (const MainKeyEntry* entry = findMainKey(key)) runMainKey(context, *entry);
@@ -170,7 +123,7 @@ void handleMainKey(KeyContext& context, std::u16string_view key) {
 
 void handleMainKeyRaw(KeyContext& context, std::u16string_view key) {
   dispatch(context, key);
-  forgetCycleStates(context.state, key);
+  forgetCycleStates(context.state.main.line, key);
 }
 
 }  // namespace numeryx

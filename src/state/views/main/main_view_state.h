@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "state/editor/editor_memory.h"
+
 namespace numeryx {
 
 struct ExactNumber;  // engine/exact/exact_number.h
@@ -21,22 +23,7 @@ struct MainViewState {
   int hiddenHistory = 0;  // how many of the oldest history entries the main view hides
   int recallIndex = 0;    // 1-based history entry selected with up/down; 0 is none
 
-  // The cycling keys continue only while their text is set; any other key clears the text.
-  std::optional<std::u16string> expCycleText;
-  int expCycleCursor = -1;
-  std::optional<std::u16string> piCycleText;
-  int piCycleCursor = -1;
-  std::optional<std::u16string> trigCycleText;
-  int trigCycleCursor = -1;
-  std::optional<std::u16string> factCycleText;
-  int factCycleCursor = -1;
-  std::optional<std::u16string> varCycleText;
-  int varCycleCursor = -1;
-  std::optional<std::u16string> lnLogCycleText;
-  int lnLogCycleStart = -1;
-  int lnLogCycleCaret = 0;
-
-  bool exitedExp = false;  // the cursor has just stepped out of an exponent or template
+  EditorMemory line;  // the main line editor's cycles and exponent-exit hint
   std::optional<std::u16string> lastRandInput;  // a rand line that enter on a blank line repeats
 
   // The exact value of the last evaluated line and its double: it stands for ans only while ans

@@ -12,7 +12,7 @@ void allClear(CalculatorState& state) {
   state.main.stoPending = false;
   state.main.stoActive = false;
   state.main.stoTarget.reset();
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
   state.insertMode = false;
   state.main.hiddenHistory = 0;
   state.opCount = 0;

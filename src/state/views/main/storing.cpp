@@ -13,8 +13,8 @@
 #include "state/format/failed_result.h"
 #include "state/format/number_format.h"
 #include "state/text/text_concat.h"
+#include "state/text/white_space.h"
 #include "state/views/main/evaluation.h"
-#include "state/views/main/line_editing.h"
 #include "state/views/menu/menu_keys.h"
 
 namespace numeryx {
@@ -40,7 +40,7 @@ void abortStoMode(CalculatorState& state) {
   state.cursor = std::clamp(state.main.stoSavedCursor, 0, static_cast<int>(state.input.size()));
   state.main.stoActive = false;
   state.main.stoTarget.reset();
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 // The value of the text before the arrow, whole: a complex value is kept in the a+bi and polar
@@ -100,7 +100,7 @@ void commitStoMode(KeyContext& context) {
   state.main.stoPending = false;
   state.insertMode = false;
   state.main.stoTarget.reset();
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 }  // namespace
@@ -110,13 +110,13 @@ void enterStoMode(CalculatorState& state) {
   state.main.recallIndex = 0;
   state.main.stoSavedInput = state.input;
   state.main.stoSavedCursor = state.cursor;
-  if (inputIsBlank(state)) state.input = u"ans";
+  if (isBlankText(state.input)) state.input = u"ans";
   state.input += kArrow;
   state.cursor = static_cast<int>(state.input.size());
   state.main.stoActive = true;
   state.main.stoTarget.reset();
   state.main.stoPending = true;
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 bool handleStoModeKey(KeyContext& context, std::u16string_view key) {

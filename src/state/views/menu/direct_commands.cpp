@@ -38,7 +38,7 @@ void showCommandResult(CalculatorState& state, std::u16string_view command, std:
   state.input.clear();
   state.cursor = 0;
   state.main.recallIndex = 0;
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 std::u16string dmsText(const Dms& dms) {

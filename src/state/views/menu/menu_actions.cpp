@@ -8,15 +8,14 @@
 #include "engine/messages/message_catalog.h"
 #include "state/controller/key_table.h"
 #include "state/controller/variable_values.h"
+#include "state/controller/view_editors.h"
+#include "state/editor/templates.h"
 #include "state/text/template_syntax.h"
 #include "state/views/convert/convert_keys.h"
 #include "state/views/distr/distr_forms.h"
 #include "state/views/main/exact_toggles.h"
-#include "state/views/main/line_editing.h"
-#include "state/views/main/templates.h"
 #include "state/views/menu/direct_commands.h"
 #include "state/views/stat/stat_menu.h"
-#include "state/views/table/expression_editor.h"
 #include "state/views/table/table_menu.h"
 
 namespace numeryx {
@@ -56,10 +55,15 @@ constexpr auto kBaseNTexts = std::to_array<ActionText>({
     {u"logic:nand", u" nand "},
 });
 
+// The line the menu writes into: the editor it was opened from.
+LineEditor menuLine(CalculatorState& state) { return startEditing(state, state.menu.returnView); }
+
 void insertFrom(CalculatorState& state, std::span<const ActionText> texts,
                 std::u16string_view action) {
   const auto found = std::ranges::find(texts, action, &ActionText::action);
-  if (found != texts.end()) insertText(state, found->text);
+  if (found == texts.end()) return;
+  LineEditor line = menuLine(state);
+  insertText(line, found->text);
 }
 
 // The random menu's rand while a store target is awaited: ans becomes the generator's seed.
@@ -79,22 +83,23 @@ bool applyRandom(KeyContext& context, std::u16string_view kind) {
   if (state.main.stoPending) {
     state.main.stoPending = false;
     if (kind == u"rand") storeRandSeed(context);
-  } else if (kind == u"rand") {
-    insertText(state, u"rand");
-  } else if (kind == u"randint") {
-    insertText(state, u"randint(");
+  } else if (kind == u"rand" || kind == u"randint") {
+    LineEditor line = menuLine(state);
+    insertText(line, kind == u"rand" ? u"rand" : u"randint(");
   }
   return true;
 }
 
 bool applyRecall(KeyContext& context, std::u16string_view name) {
   CalculatorState& state = context.state;
-  insertValue(state, variableValue(state, name));
+  LineEditor line = menuLine(state);
+  insertValue(line, variableValue(state, name));
   return true;
 }
 
 bool applyConstant(KeyContext& context, std::u16string_view symbol) {
-  insertText(context.state, constToken(symbol));
+  LineEditor line = menuLine(context.state);
+  insertText(line, constToken(symbol));
   return true;
 }
 
@@ -106,7 +111,8 @@ bool applyClearVariables(KeyContext& context, std::u16string_view answer) {
 
 bool applyComplex(KeyContext& context, std::u16string_view operation) {
   if (operation == u"abs_fn") {
-    insertAbs(context.state);
+    LineEditor line = menuLine(context.state);
+    insertAbs(line);
   } else {
     insertFrom(context.state, kComplexTexts, operation);
   }
@@ -129,9 +135,10 @@ bool applyDms(KeyContext& context, std::u16string_view) {
 }
 
 bool applyTemplate(KeyContext& context, std::u16string_view name) {
-  if (name == u"sigma") insertMathTemplate(context.state, kSumSymbol);
-  if (name == u"pi") insertMathTemplate(context.state, kProductSymbol);
-  if (name == u"abs") insertAbs(context.state);
+  LineEditor line = menuLine(context.state);
+  if (name == u"sigma") insertMathTemplate(line, kSumSymbol);
+  if (name == u"pi") insertMathTemplate(line, kProductSymbol);
+  if (name == u"abs") insertAbs(line);
   return true;
 }
 
@@ -142,40 +149,35 @@ bool applyFracMixedToggle(KeyContext& context, std::u16string_view) {
 
 // A call from the distribution functions' page, into the line the menu was opened from.
 bool applyCall(KeyContext& context, std::u16string_view call) {
-  CalculatorState& state = context.state;
-  const CalcView editor = state.menu.returnView;
-  if (editor == CalcView::main) {
-    insertText(state, call);
-    return true;
-  }
-  insertIntoEditor(state, editor, call);
-  state.view = editor;
-  return false;
+  LineEditor line = menuLine(context.state);
+  insertText(line, call);
+  return true;
 }
 
 bool insertPlainText(KeyContext& context, std::u16string_view text) {
-  if (!text.empty()) insertText(context.state, text);
+  LineEditor line = menuLine(context.state);
+  if (!text.empty()) insertText(line, text);
   return true;
 }
 
 constexpr auto kActionRules = std::to_array<ActionRule>({
-    {u"rand:", applyRandom},
-    {kRecallActionPrefix, applyRecall},
-    {kConstActionPrefix, applyConstant},
-    {u"clearvar:", applyClearVariables},
-    {u"convert:", applyConvertAction},
-    {u"stat:", applyStatAction},
-    {u"tbl:", applyTableAction},
-    {u"distr:", applyDistrAction},
-    {u"cx:", applyComplex},
-    {u"basen:", applyBaseN},
-    {u"►Pfactor", applyPfactor},
-    {u"►DMS", applyDms},
-    {u"tmpl:", applyTemplate},
-    {u"frac_mixed_toggle", applyFracMixedToggle},
-    {u"call:", applyCall},
+    {u"rand:", applyRandom, true},
+    {kRecallActionPrefix, applyRecall, true},
+    {kConstActionPrefix, applyConstant, true},
+    {u"clearvar:", applyClearVariables, false},
+    {u"convert:", applyConvertAction, false},
+    {u"stat:", applyStatAction, false},
+    {u"tbl:", applyTableAction, false},
+    {u"distr:", applyDistrAction, false},
+    {u"cx:", applyComplex, true},
+    {u"basen:", applyBaseN, true},
+    {u"►Pfactor", applyPfactor, false},
+    {u"►DMS", applyDms, false},
+    {u"tmpl:", applyTemplate, true},
+    {u"frac_mixed_toggle", applyFracMixedToggle, false},
+    {u"call:", applyCall, true},
     // Last: it owns every action.
-    {u"", insertPlainText},
+    {u"", insertPlainText, true},
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "state/controller/refused_key.h"
 #include "state/views/menu/menu_actions.h"
 #include "state/views/menu/menu_pages.h"
 
@@ -13,19 +14,20 @@ namespace {
 struct MenuKey {
   std::u16string_view key;
   MenuId menu;
+  bool writesIntoLine;  // its items write into the line it is opened from
 };
 
 constexpr auto kMenuKeys = std::to_array<MenuKey>({
-    {u"math", MenuId::math},
-    {u"constants", MenuId::constants},
-    {u"complex", MenuId::complex},
-    {u"random", MenuId::random},
-    {u"basen", MenuId::baseN},
-    {u"convert", MenuId::convert},
-    {u"recall", MenuId::recall},
-    {u"clearvar", MenuId::clearVar},
-    {u"statdistr", MenuId::statReg},
-    {u"table", MenuId::table},
+    {u"math", MenuId::math, true},
+    {u"constants", MenuId::constants, true},
+    {u"complex", MenuId::complex, true},
+    {u"random", MenuId::random, true},
+    {u"basen", MenuId::baseN, false},
+    {u"convert", MenuId::convert, false},
+    {u"recall", MenuId::recall, true},
+    {u"clearvar", MenuId::clearVar, false},
+    {u"statdistr", MenuId::statReg, false},
+    {u"table", MenuId::table, false},
 });
 
 int wrapped(int index, int count) { return ((index % count) + count) % count; }
@@ -35,8 +37,14 @@ void closeMenu(CalculatorState& state) {
   state.shift = false;
 }
 
+// From an editor other than the main line only the items that write into it can be chosen.
 void choose(KeyContext& context, const MenuItem& item) {
-  if (applyMenuAction(context, item.action)) context.state.view = CalcView::main;
+  CalculatorState& state = context.state;
+  if (state.menu.returnView != CalcView::main && !actionRuleFor(item.action).writesIntoLine) {
+    refuseKey(state);
+    return;
+  }
+  if (applyMenuAction(context, item.action)) state.view = state.menu.returnView;
 }
 
 }  // namespace
@@ -46,10 +54,19 @@ void openMenu(CalculatorState& state, MenuId id, CalcView returnView) {
   state.view = CalcView::menu;
 }
 
-bool openMenuForKey(CalculatorState& state, std::u16string_view key) {
+bool openMenuForKey(CalculatorState& state, std::u16string_view key, CalcView returnView) {
   const auto* found = std::ranges::find(kMenuKeys, key, &MenuKey::key);
   if (found == kMenuKeys.end()) return false;
-  openMenu(state, found->menu);
+  if (returnView == CalcView::main) {
+    openMenu(state, found->menu);
+  } else if (found->menu == MenuId::statReg) {
+    // From an editor the statistics key offers what can be written there: the distributions.
+    openMenu(state, MenuId::distrFunctions, returnView);
+  } else if (found->writesIntoLine) {
+    openMenu(state, found->menu, returnView);
+  } else {
+    return false;
+  }
   return true;
 }
 

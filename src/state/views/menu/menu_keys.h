@@ -13,9 +13,11 @@ namespace numeryx {
 // `returnView`: the editor the menu writes into and returns to, or the main view.
 void openMenu(CalculatorState& state, MenuId id, CalcView returnView = CalcView::main);
 
-// The main view's keys that open a list menu (math, constants, recall, ...): true when `key`
-// is one of them and its menu is open now.
-bool openMenuForKey(CalculatorState& state, std::u16string_view key);
+// The keys that open a list menu (math, constants, recall, ...): true when `key` is one of them
+// and its menu is open now. From an editor (`returnView`) only the menus that write into it
+// open, and the statistics key opens the distribution functions.
+bool openMenuForKey(CalculatorState& state, std::u16string_view key,
+                    CalcView returnView = CalcView::main);
 
 void handleMenuKey(KeyContext& context, std::u16string_view key);
 

@@ -19,7 +19,7 @@ void resetEntryAfterModeChange(CalculatorState& state) {
   state.exactForm.reset();
   state.insertMode = false;
   state.main.recallIndex = 0;
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
   state.main.stoActive = false;
   state.main.stoTarget.reset();
   state.main.stoPending = false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/editor/editor_memory.h"
+
 namespace numeryx {
 
 // The operation editor's working copy; saved shows the confirmation until the next key.
@@ -9,6 +11,7 @@ struct OpEditState {
   std::u16string text;
   int cursor = 0;  // UTF-16 code units into text
   bool saved = false;
+  EditorMemory memory;
 };
 
 }  // namespace numeryx

@@ -56,7 +56,7 @@ void runStoredOp(KeyContext& context) {
   state.cursor = 0;
   state.main.hiddenHistory = 0;
   state.main.lastRandInput.reset();
-  state.main.exitedExp = false;
+  state.main.line.exitedExp = false;
 }
 
 }  // namespace numeryx

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/views/main/line_editing.h"
+#include "state/controller/view_editors.h"
 #include "state/views/stat/stat_menu.h"
 
 namespace numeryx {
@@ -18,7 +18,8 @@ void insertSelectedValue(CalculatorState& state) {
   const StatState& stat = state.stat;
   const auto row = static_cast<std::size_t>(stat.resultsRow);
   if (row >= stat.resultValues.size() || !std::isfinite(stat.resultValues[row])) return;
-  insertValue(state, {stat.resultValues[row], 0});
+  LineEditor line = startEditing(state, CalcView::main);
+  insertValue(line, {stat.resultValues[row], 0});
   state.result.clear();
 }
 

@@ -1,7 +1,8 @@
 #include "state/views/table/function_editor_keys.h"
 
-#include "state/views/menu/menu_keys.h"
-#include "state/views/table/expression_editor.h"
+#include "state/controller/refused_key.h"
+#include "state/controller/view_line_keys.h"
+#include "state/text/edit_line.h"
 #include "state/views/table/table_setup_keys.h"
 
 namespace numeryx {
@@ -11,20 +12,21 @@ void openFunctionEditor(CalculatorState& state, std::u16string_view name) {
   table.editFn = name;
   table.editText = name == u"f" ? state.funcF : state.funcG;
   table.editCursor = static_cast<int>(table.editText.size());
+  table.editMemory = {};
   state.view = CalcView::tableEditFn;
 }
 
 void handleFunctionEditorKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   TableState& table = state.table;
-  EditLine line(table.editText, table.editCursor);
   if (key == u"quit" || key == u"on") {
     state.view = CalcView::main;
   } else if (key == u"clear") {
     if (table.editText.empty()) {
       state.view = CalcView::main;
     } else {
-      line.replace(0, line.size(), u"");
+      EditLine(table.editText, table.editCursor)
+          .replace(0, static_cast<int>(table.editText.size()), u"");
     }
   } else if (key == u"enter") {
     if (table.editFn == u"f") {
@@ -34,14 +36,9 @@ void handleFunctionEditorKey(KeyContext& context, std::u16string_view key) {
       state.funcG = table.editText;
       openTableSetup(state);
     }
-  } else if (key == u"varcycle") {
-    cycleVariable(line, table.varCycle);
-  } else if (key == u"statdistr") {
-    openMenu(state, MenuId::distrFunctions, CalcView::tableEditFn);
-  } else {
-    editExpression(state, line, key);
+  } else if (editViewLine(context, key) == EditorKeyResult::notEditing) {
+    refuseKey(state);
   }
-  return;
 }
 
 }  // namespace numeryx

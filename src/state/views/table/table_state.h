@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "state/editor/editor_memory.h"
+#include "state/editor/field_edit.h"
+
 namespace numeryx {
 
 // The variable key's cycle in an expression editor: the letter it last wrote and the cursor
 // right behind it, so that the next press can replace that letter.
-struct VariableCycle {
-  std::optional<std::u16string> last;
-  int position = -1;
-};
-
 // One function cell of the table: its text ("" for an undefined function, "-" for one that
 // fails) and, after a failure, the engine's message.
 struct TableCell {
@@ -33,13 +31,13 @@ struct TableState {
   std::u16string editFn = u"f";  // "f" or "g"
   std::u16string editText;
   int editCursor = 0;
-  VariableCycle varCycle;
+  EditorMemory editMemory;
   int setupRow = 0;  // 0 Start, 1 Step, 2 Auto/Ask-x
-  std::u16string setupBuffer;
+  FieldEdit setupEdit;
   int viewTop = 0;
   // Kept while the program runs, also when the table closes; never stored.
   std::vector<double> askXList;
-  std::u16string askXBuffer;
+  FieldEdit askXEdit;
   // The evaluated rows in view. They are evaluated when the table opens or moves, not on every
   // paint, so that the blinking cursor does not evaluate the functions again and rand keeps its
   // value; a row that stays in view keeps its cells.

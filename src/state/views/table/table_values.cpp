@@ -66,31 +66,6 @@ TableRowCells rowAt(const CalculatorState& state, RandomSource& random,
 
 }  // namespace
 
-std::optional<double> parseTableNumber(std::u16string_view text) {
-  std::string ascii;
-  bool digit = false;
-  bool point = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c >= u'0' && c <= u'9') {
-      digit = true;
-    } else if (c == u'.' && !point) {
-      point = true;
-    } else if (!(c == u'-' && i == 0)) {
-      return std::nullopt;
-    }
-    ascii.push_back(static_cast<char>(c));
-  }
-  if (!digit) return std::nullopt;
-  const bool negative = ascii.front() == '-';
-  std::string digits = negative ? ascii.substr(1) : ascii;
-  if (digits.front() == '.') digits.insert(digits.begin(), '0');
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-  return negative ? -value : value;
-}
-
 const TableRowCells* shownRowAt(const TableState& table, double x) {
   const auto found = std::ranges::find_if(table.shownRows, [x](const TableRowCells& row) {
     return std::bit_cast<std::uint64_t>(row.x) == std::bit_cast<std::uint64_t>(x);

@@ -14,10 +14,6 @@ namespace numeryx {
 // failing cells on the screen.
 inline constexpr std::uint64_t kTableCellStepLimit = 2'000'000;
 
-// A number typed on the set-up or for Ask-x: an optional minus, digits and at most one point,
-// which may stand first or last ("-.5", "3.").
-std::optional<double> parseTableNumber(std::u16string_view text);
-
 // The rows the table shows at a time.
 inline constexpr int kTableRowsInView = 3;
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/messages/message_catalog.h"
-#include "state/views/table/table_number_buffer.h"
+#include "state/controller/evaluation_service.h"
+#include "state/controller/refused_key.h"
+#include "state/controller/view_line_keys.h"
 #include "state/views/table/table_values.h"
 
 namespace numeryx {
@@ -21,46 +22,36 @@ void handleAutoKey(CalculatorState& state, std::u16string_view key) {
   }
 }
 
-// The new value and the input row below it stay in view.
-void commitAskX(CalculatorState& state) {
-  TableState& table = state.table;
-  if (table.askXBuffer.empty()) return;
-  const std::optional<double> value = parseTableNumber(table.askXBuffer);
-  table.askXBuffer.clear();
-  if (!value) {
-    state.errorMessage = messageText(MessageId::invalidNumber);
-    return;
-  }
+// The typed text is evaluated; the new value and the input row below it stay in view.
+void commitAskX(KeyContext& context) {
+  TableState& table = context.state.table;
+  if (table.askXEdit.empty()) return;
+  const std::optional<double> value = evaluateDecimalValue(context, table.askXEdit.text);
+  if (!value) return;
+  table.askXEdit.clear();
   const int before = static_cast<int>(table.askXList.size());
   table.askXList.push_back(*value);
   if (before - table.viewTop + 1 > 2) table.viewTop = before - 1;
 }
 
-void leaveOnEmptyBuffer(CalculatorState& state, bool dropLast) {
-  std::u16string& buffer = state.table.askXBuffer;
-  if (buffer.empty()) {
-    state.view = CalcView::main;
-  } else if (dropLast) {
-    buffer.pop_back();
-  } else {
-    buffer.clear();
-  }
-}
-
-void handleAskXKey(CalculatorState& state, std::u16string_view key) {
+void handleAskXKey(KeyContext& context, std::u16string_view key) {
+  CalculatorState& state = context.state;
   TableState& table = state.table;
   const int count = static_cast<int>(table.askXList.size());
-  if (typeIntoNumberBuffer(table.askXBuffer, key)) return;
-  if (key == u"enter") {
-    commitAskX(state);
-  } else if (key == u"down" && !table.askXBuffer.empty()) {
-    commitAskX(state);
-  } else if (key == u"down" || key == u"up") {
-    table.viewTop = std::clamp(table.viewTop + (key == u"up" ? -1 : 1), 0, count);
-  } else if (key == u"delete" || key == u"clear") {
-    leaveOnEmptyBuffer(state, key == u"delete");
+  const bool typing = !table.askXEdit.empty();
+  if (key == u"enter" || (key == u"down" && typing)) {
+    commitAskX(context);
+  } else if ((key == u"delete" || key == u"clear") && !typing) {
+    state.view = CalcView::main;
+  } else if (key == u"clear") {
+    table.askXEdit.clear();
   } else if (key == u"on") {
     state.view = CalcView::main;
+  } else if (const EditorKeyResult typed = editViewLine(context, key);
+             typed == EditorKeyResult::stacked) {
+    table.viewTop = std::clamp(table.viewTop + (key == u"up" ? -1 : 1), 0, count);
+  } else if (typed == EditorKeyResult::notEditing) {
+    refuseKey(state);
   }
 }
 
@@ -80,7 +71,7 @@ void handleTableViewKey(KeyContext& context, std::u16string_view key) {
   } else if (state.tableAuto) {
     handleAutoKey(state, key);
   } else {
-    handleAskXKey(state, key);
+    handleAskXKey(context, key);
   }
   if (state.view == CalcView::tableView) refreshTableRows(context);
   return;

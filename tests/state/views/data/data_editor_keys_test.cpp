@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/utf8.h"
+#include "state/views/data/typed_number.h"
 #include "tests/state/controller/key_sequence.h"
 #include "tests/state/views/stat/stat_test_support.h"
 
@@ -160,7 +161,7 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
     EXPECT_EQ(state.dataLists, c.expected) << c.name;
     EXPECT_EQ(state.dataEditor.list, c.expectedList) << c.name;
     EXPECT_EQ(state.dataEditor.row, c.expectedRow) << c.name;
-    EXPECT_EQ(toUtf8(state.dataEditor.buffer), toUtf8(c.buffer)) << c.name;
+    EXPECT_EQ(toUtf8(state.dataEditor.entry.text), toUtf8(c.buffer)) << c.name;
     EXPECT_EQ(state.errorMessage, c.error ? std::optional<std::u16string>(*c.error) : std::nullopt)
         << c.name;
   }
@@ -193,20 +194,20 @@ TEST(DataEditorKeys, LeavingAndComingBack) {
   // The cursor stays where the last visit left it.
   const CalculatorState back = pressFrom(inEditor({{{1, 2, 3}, {}, {}}}, 0, 2), u"2nd mode data");
   EXPECT_EQ(back.dataEditor.row, 2);
-  EXPECT_EQ(toUtf8(back.dataEditor.buffer), "3");
+  EXPECT_EQ(toUtf8(back.dataEditor.entry.text), "3");
 }
 
 TEST(DataEditorKeys, ParsesDecimalsWithTheExponentMark) {
-  EXPECT_EQ(parseDataNumber(u"12"), 12);
-  EXPECT_EQ(parseDataNumber(u"-0.5"), -0.5);
-  EXPECT_EQ(parseDataNumber(u".5"), 0.5);
-  EXPECT_EQ(parseDataNumber(u"3."), 3);
-  EXPECT_EQ(parseDataNumber(u"1.6E-19"), 1.6e-19);
-  EXPECT_EQ(parseDataNumber(u"-2.5E3"), -2500);
-  EXPECT_EQ(parseDataNumber(u"1E120"), 1e120);
+  EXPECT_EQ(parseTypedNumber(u"12"), 12);
+  EXPECT_EQ(parseTypedNumber(u"-0.5"), -0.5);
+  EXPECT_EQ(parseTypedNumber(u".5"), 0.5);
+  EXPECT_EQ(parseTypedNumber(u"3."), 3);
+  EXPECT_EQ(parseTypedNumber(u"1.6E-19"), 1.6e-19);
+  EXPECT_EQ(parseTypedNumber(u"-2.5E3"), -2500);
+  EXPECT_EQ(parseTypedNumber(u"1E120"), 1e120);
   for (std::u16string_view bad : {u"", u"-", u".", u"-.", u"1.2.3", u"1-2", u"--1", u"1e5", u"2E",
                                   u"2E-", u"E5", u"1E5E2", u"1E2.5", u"1E--2"}) {
-    EXPECT_EQ(parseDataNumber(bad), std::nullopt) << toUtf8(bad);
+    EXPECT_EQ(parseTypedNumber(bad), std::nullopt) << toUtf8(bad);
   }
 }
 

@@ -183,7 +183,7 @@ TEST(DistrForm, TypingDeletingAndSigns) {
   for (const Case& c : cases) {
     const CalculatorState state = fromMenu(u"1", c.keys);
     EXPECT_EQ(state.view, c.view) << toUtf8(c.keys);
-    EXPECT_EQ(toUtf8(state.distr.editBuffer), c.buffer) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(state.distr.edit.text), c.buffer) << toUtf8(c.keys);
     EXPECT_EQ(toUtf8(state.distr.fields[0].value), c.value) << toUtf8(c.keys);
   }
 }

@@ -70,7 +70,7 @@ TEST_F(ExprEval, FailingAnswerKeepsTheQuestion) {
   keys(u"2nd table enter 1 / 0 enter");
   EXPECT_EQ(state().view, CalcView::exprPrompt);
   EXPECT_EQ(toUtf8(state().errorMessage.value_or(u"")), "Division\nby 0");
-  EXPECT_EQ(toUtf8(state().expr.promptBuffer), "1/0");
+  EXPECT_EQ(toUtf8(state().expr.promptEdit.text), "1/0");
   EXPECT_EQ(state().expr.promptIndex, 0);
   keys(u"clear 4 enter");
   EXPECT_EQ(state().expr.promptIndex, 1);

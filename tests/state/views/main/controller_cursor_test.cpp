@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControllerTest, RightAtTheEndAndOutOfATemplateMarksTheExit) {
   line(u"12");
   keys(u"right");
-  EXPECT_TRUE(state().main.exitedExp);
+  EXPECT_TRUE(state().main.line.exitedExp);
   line(u"Σ(x=1,10,x)", 10);
   keys(u"right");
-  EXPECT_TRUE(state().main.exitedExp);
+  EXPECT_TRUE(state().main.line.exitedExp);
   keys(u"left");
-  EXPECT_FALSE(state().main.exitedExp);
+  EXPECT_FALSE(state().main.line.exitedExp);
 }
 
 struct DeleteCase {

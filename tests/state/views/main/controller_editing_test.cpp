@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/views/main/line_editing.h"
-#include "state/views/main/templates.h"
+#include "state/editor/templates.h"
+#include "state/views/main/main_line.h"
 #include "tests/state/controller/controller_test_support.h"
 
 namespace numeryx {
@@ -185,20 +185,22 @@ TEST_F(ControllerTest, RawKeyKeepsTheArmedShift) {
   EXPECT_FALSE(state().shift);
 }
 
-// The menus insert these templates; they work on the state alone.
+// The menus insert these templates; they work on an editor alone.
 TEST(MenuTemplates, InBothModes) {
   CalculatorState state;
-  insertMathTemplate(state, u'Σ');
+  LineEditor line = mainLine(state);
+  insertMathTemplate(line, u'Σ');
   EXPECT_EQ(state.input, u"Σ(x=▯,▯,▯)");
   EXPECT_EQ(state.cursor, 4);
-  insertText(state, u"1");
-  insertAbs(state);
+  insertText(line, u"1");
+  insertAbs(line);
   EXPECT_EQ(state.input, u"Σ(x=1abs(▯),▯,▯)");
   EXPECT_EQ(state.cursor, 9);
   CalculatorState classic;
   classic.modes.displayMode = DisplayMode::classic;
-  insertMathTemplate(classic, u'Π');
-  insertAbs(classic);
+  LineEditor classicLine = mainLine(classic);
+  insertMathTemplate(classicLine, u'Π');
+  insertAbs(classicLine);
   EXPECT_EQ(classic.input, u"prod(abs(");
 }
 

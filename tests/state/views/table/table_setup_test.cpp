@@ -71,7 +71,7 @@ TEST(TableSetup, OpensAtItsFirstRowAndLeavesByClearOnOrQuit) {
   calc.keys(kToSetup).keys(u"down 3 clear clear ").keys(kToSetup);
   EXPECT_EQ(calc.state().view, CalcView::tableSetup);
   EXPECT_EQ(calc.state().table.setupRow, 0);
-  EXPECT_TRUE(calc.state().table.setupBuffer.empty());
+  EXPECT_TRUE(calc.state().table.setupEdit.text.empty());
 }
 
 }  // namespace

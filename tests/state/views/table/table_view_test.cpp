@@ -188,7 +188,7 @@ TEST(AskXTable, ValuesAreTypedAndEnteredOneByOne) {
     calc.keys(kToSetup).keys(u"down down right enter ").keys(c.keys);
     EXPECT_EQ(calc.state().table.askXList, c.values) << toUtf8(c.keys);
     EXPECT_EQ(calc.state().table.viewTop, c.top) << toUtf8(c.keys);
-    EXPECT_EQ(toUtf8(calc.state().table.askXBuffer), toUtf8(c.buffer)) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(calc.state().table.askXEdit.text), toUtf8(c.buffer)) << toUtf8(c.keys);
     EXPECT_EQ(calc.state().view, c.view) << toUtf8(c.keys);
     EXPECT_EQ(toUtf8(calc.state().errorMessage.value_or(u"")), toUtf8(c.error)) << toUtf8(c.keys);
   }

@@ -1,4 +1,4 @@
-#include "state/views/main/cycling_keys.h"
+#include "state/editor/cycling_keys.h"
 
 #include <array>
 #include <functional>
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/editor/line_editor.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
-#include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
@@ -39,19 +39,19 @@ struct Cycle {
   int& cursor;
 };
 
-void replaceBeforeCursor(CalculatorState& state, std::u16string_view oldText,
+void replaceBeforeCursor(LineEditor& editor, std::u16string_view oldText,
                          std::u16string_view newText) {
-  beginEdit(state);
-  EditLine line = inputLine(state);
+  beginEdit(editor);
+  EditLine line = editor.line();
   const int from = line.cursor() - static_cast<int>(oldText.size());
   line.replace(from, static_cast<int>(oldText.size()), newText);
   line.setCursor(from + static_cast<int>(newText.size()));
 }
 
-void cycleThrough(CalculatorState& state, const std::vector<std::u16string>& entries, Cycle cycle,
+void cycleThrough(LineEditor& editor, const std::vector<std::u16string>& entries, Cycle cycle,
                   const std::function<void()>& firstPress) {
-  const std::u16string_view input = state.input;
-  const int cursor = state.cursor;
+  const std::u16string_view input = editor.text;
+  const int cursor = editor.cursor;
   const auto stillValid = [&](const std::u16string& entry) {
     const int length = static_cast<int>(entry.size());
     return cycle.text == entry && cycle.cursor == cursor && cursor >= length &&
@@ -60,98 +60,98 @@ void cycleThrough(CalculatorState& state, const std::vector<std::u16string>& ent
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!stillValid(entries[i])) continue;
     const std::u16string& next = entries[(i + 1) % entries.size()];
-    replaceBeforeCursor(state, entries[i], next);
+    replaceBeforeCursor(editor, entries[i], next);
     cycle.text = next;
-    cycle.cursor = state.cursor;
+    cycle.cursor = editor.cursor;
     return;
   }
   firstPress();
   cycle.text = entries.front();
-  cycle.cursor = state.cursor;
+  cycle.cursor = editor.cursor;
 }
 
 }  // namespace
 
-void cycleTrig(CalculatorState& state, std::u16string_view name) {
+void cycleTrig(LineEditor& editor, std::u16string_view name) {
   const std::vector<std::u16string> entries{concat({name, u"("}), concat({name, u"⁻¹("}),
                                             concat({name, u"h("}), concat({name, u"h⁻¹("})};
-  cycleThrough(state, entries, {state.main.trigCycleText, state.main.trigCycleCursor},
-               [&] { insertText(state, entries.front()); });
+  cycleThrough(editor, entries, {editor.memory.trigCycleText, editor.memory.trigCycleCursor},
+               [&] { insertText(editor, entries.front()); });
 }
 
-void cyclePiEI(CalculatorState& state) {
+void cyclePiEI(LineEditor& editor) {
   static const std::vector<std::u16string> entries{u"π", u"e", u"i"};
-  cycleThrough(state, entries, {state.main.piCycleText, state.main.piCycleCursor},
-               [&] { insertText(state, u"π"); });
+  cycleThrough(editor, entries, {editor.memory.piCycleText, editor.memory.piCycleCursor},
+               [&] { insertText(editor, u"π"); });
 }
 
-void cycleExpTen(CalculatorState& state) {
+void cycleExpTen(LineEditor& editor) {
   static const std::vector<std::u16string> folio{std::u16string(kExpPower),
                                                  std::u16string(kTenPower)};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
-  const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
-  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor},
-               [&] { insertText(state, entries.front()); });
+  const auto& entries = editor.layout == DisplayMode::classic ? classic : folio;
+  cycleThrough(editor, entries, {editor.memory.expCycleText, editor.memory.expCycleCursor},
+               [&] { insertText(editor, entries.front()); });
 }
 
-void cycleFact(CalculatorState& state) {
+void cycleFact(LineEditor& editor) {
   static const std::vector<std::u16string> entries{u"!", u" nCr ", u" nPr "};
-  cycleThrough(state, entries, {state.main.factCycleText, state.main.factCycleCursor}, [&] {
-    insertAnsIfNeeded(state);
-    insertText(state, u"!");
+  cycleThrough(editor, entries, {editor.memory.factCycleText, editor.memory.factCycleCursor}, [&] {
+    insertAnsIfNeeded(editor);
+    insertText(editor, u"!");
   });
 }
 
-void cycleVariable(CalculatorState& state) {
+void cycleVariable(LineEditor& editor) {
   static const std::vector<std::u16string> entries(kUserVariables.begin(), kUserVariables.end());
-  cycleThrough(state, entries, {state.main.varCycleText, state.main.varCycleCursor},
-               [&] { insertText(state, u"x"); });
+  cycleThrough(editor, entries, {editor.memory.varCycleText, editor.memory.varCycleCursor},
+               [&] { insertText(editor, u"x"); });
 }
 
-void cycleLnLog(CalculatorState& state) {
-  const std::u16string_view input = state.input;
-  const int start = state.main.lnLogCycleStart;
-  const bool classic = state.modes.displayMode == DisplayMode::classic;
-  const bool continued = state.main.lnLogCycleText.has_value() && start >= 0 &&
+void cycleLnLog(LineEditor& editor) {
+  const std::u16string_view input = editor.text;
+  const int start = editor.memory.lnLogCycleStart;
+  const bool classic = editor.layout == DisplayMode::classic;
+  const bool continued = editor.memory.lnLogCycleText.has_value() && start >= 0 &&
                          start <= static_cast<int>(input.size());
-  const auto& entries = classic                                                    ? kLnLogClassic
-                        : templateHolding(input, continued ? start : state.cursor) ? kLnLogInPart
-                                                                                   : kLnLogFolio;
+  const auto& entries = classic                                                     ? kLnLogClassic
+                        : templateHolding(input, continued ? start : editor.cursor) ? kLnLogInPart
+                                                                                    : kLnLogFolio;
   const bool valid =
-      state.main.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
-      input.substr(static_cast<std::size_t>(start)).starts_with(*state.main.lnLogCycleText) &&
-      state.cursor == start + state.main.lnLogCycleCaret;
+      editor.memory.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
+      input.substr(static_cast<std::size_t>(start)).starts_with(*editor.memory.lnLogCycleText) &&
+      editor.cursor == start + editor.memory.lnLogCycleCaret;
   if (valid) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].text != *state.main.lnLogCycleText) continue;
+      if (entries[i].text != *editor.memory.lnLogCycleText) continue;
       const LnLogEntry& next = entries[(i + 1) % entries.size()];
-      beginEdit(state);
-      EditLine line = inputLine(state);
+      beginEdit(editor);
+      EditLine line = editor.line();
       line.replace(start, static_cast<int>(entries[i].text.size()), next.text);
       line.setCursor(start + next.caret);
-      state.main.lnLogCycleText.emplace(next.text);
-      state.main.lnLogCycleCaret = next.caret;
+      editor.memory.lnLogCycleText.emplace(next.text);
+      editor.memory.lnLogCycleCaret = next.caret;
       return;
     }
   }
-  beginEdit(state);
-  const int cursor = state.cursor;
+  beginEdit(editor);
+  const int cursor = editor.cursor;
   const LnLogEntry& first = entries.front();
-  EditLine line = inputLine(state);
+  EditLine line = editor.line();
   line.replace(cursor, 0, first.text);
   line.setCursor(cursor + first.caret);
-  state.main.lnLogCycleText.emplace(first.text);
-  state.main.lnLogCycleStart = cursor;
-  state.main.lnLogCycleCaret = first.caret;
+  editor.memory.lnLogCycleText.emplace(first.text);
+  editor.memory.lnLogCycleStart = cursor;
+  editor.memory.lnLogCycleCaret = first.caret;
 }
 
-void forgetCycleStates(CalculatorState& state, std::u16string_view key) {
-  if (key != u"expcycle") state.main.expCycleText.reset();
-  if (key != u"pi") state.main.piCycleText.reset();
-  if (key != u"sin" && key != u"cos" && key != u"tan") state.main.trigCycleText.reset();
-  if (key != u"factcycle") state.main.factCycleText.reset();
-  if (key != u"lnlogcycle") state.main.lnLogCycleText.reset();
-  if (key != u"varcycle") state.main.varCycleText.reset();
+void forgetCycleStates(EditorMemory& memory, std::u16string_view key) {
+  if (key != u"expcycle") memory.expCycleText.reset();
+  if (key != u"pi") memory.piCycleText.reset();
+  if (key != u"sin" && key != u"cos" && key != u"tan") memory.trigCycleText.reset();
+  if (key != u"factcycle") memory.factCycleText.reset();
+  if (key != u"lnlogcycle") memory.lnLogCycleText.reset();
+  if (key != u"varcycle") memory.varCycleText.reset();
 }
 
 }  // namespace numeryx

@@ -1,4 +1,4 @@
-#include "state/views/main/line_editing.h"
+#include "state/editor/line_editor.h"
 
 #include "state/format/shown_value_input.h"
 #include "state/text/cursor_units.h"
@@ -31,9 +31,9 @@ bool startsTemplate(std::u16string_view text, int at) {
 }
 
 // Overwrite never writes over a template's separators or the end of a part.
-bool overwriteIsBlocked(const CalculatorState& state) {
-  const std::u16string& input = state.input;
-  const int p = state.cursor;
+bool overwriteIsBlocked(const LineEditor& editor) {
+  const std::u16string& input = editor.text;
+  const int p = editor.cursor;
   if (const auto math = findEnclosingMathTemplate(input, p)) {
     const MathTemplateSlot* slot = math->slotAt(p);
     if (slot == nullptr || p == slot->end) return true;
@@ -44,7 +44,7 @@ bool overwriteIsBlocked(const CalculatorState& state) {
   if (const auto frac = findEnclosingFrac(input, p)) {
     if (p == frac->comma || p == frac->end) return true;
   }
-  if (state.modes.displayMode == DisplayMode::folio) {
+  if (editor.layout == DisplayMode::folio) {
     const char16_t under = input[static_cast<std::size_t>(p)];
     if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
   }
@@ -53,10 +53,10 @@ bool overwriteIsBlocked(const CalculatorState& state) {
 
 // The empty slot of an exponent takes only what can begin an exponent; anything else goes
 // behind it, so that the power keeps its slot.
-bool onExponentSlotThatCannotTake(const CalculatorState& state, std::u16string_view text) {
-  const std::u16string& input = state.input;
-  const int p = state.cursor;
-  if (state.modes.displayMode != DisplayMode::folio || p == 0 || input[p - 1] != kPowerMark ||
+bool onExponentSlotThatCannotTake(const LineEditor& editor, std::u16string_view text) {
+  const std::u16string& input = editor.text;
+  const int p = editor.cursor;
+  if (editor.layout != DisplayMode::folio || p == 0 || input[p - 1] != kPowerMark ||
       p >= static_cast<int>(input.size()) || input[p] != kSlot) {
     return false;
   }
@@ -66,80 +66,77 @@ bool onExponentSlotThatCannotTake(const CalculatorState& state, std::u16string_v
 
 }  // namespace
 
-void beginEdit(CalculatorState& state) {
-  state.main.recallIndex = 0;
-  state.main.exitedExp = false;
-  state.main.lastRandInput.reset();
-}
+void beginEdit(LineEditor& editor) { editor.memory.exitedExp = false; }
 
 namespace {
 
-void writeText(CalculatorState& state, std::u16string_view text) {
-  EditLine line = inputLine(state);
-  if (onExponentSlotThatCannotTake(state, text)) {
+void writeText(LineEditor& editor, std::u16string_view text) {
+  EditLine line = editor.line();
+  if (onExponentSlotThatCannotTake(editor, text)) {
     line.setCursor(line.cursor() + 1);
     line.insert(text);
     return;
   }
-  if (const int extent = templateExtentAt(state.input, state.cursor); extent > 0) {
+  if (const int extent = templateExtentAt(editor.text, editor.cursor); extent > 0) {
     line.replaceAtCursor(extent, text);
     return;
   }
-  line.insert(text, !state.insertMode && !line.atEnd() && !overwriteIsBlocked(state));
+  line.insert(text, !editor.insertMode && !line.atEnd() && !overwriteIsBlocked(editor));
 }
 
 }  // namespace
 
-void insertText(CalculatorState& state, std::u16string_view text) {
-  beginEdit(state);
+void insertText(LineEditor& editor, std::u16string_view text) {
+  beginEdit(editor);
   // Only parentheses and commas can change how the line's templates pair up.
   const std::u16string_view pairing = u"(),";
   const bool structural = text.find_first_of(pairing) != std::u16string_view::npos ||
-                          pairing.find(inputLine(state).underCursor()) != std::u16string_view::npos;
-  if (state.modes.displayMode != DisplayMode::folio || !structural ||
-      !isWellFormedLine(state.input)) {
-    writeText(state, text);
+                          pairing.find(editor.line().underCursor()) != std::u16string_view::npos;
+  if (editor.layout != DisplayMode::folio || !structural || !isWellFormedLine(editor.text)) {
+    writeText(editor, text);
     return;
   }
   // Typing never breaks a template apart: an opening inside a template's part gets its ")"
   // at once, a ")" in front of one steps over it, and a "," or ")" that would split a part or
   // close a template early is refused.
-  const std::u16string before = state.input;
-  const int cursor = state.cursor;
-  writeText(state, text);
-  if (isWellFormedLine(state.input)) return;
-  state.input = before;
-  state.cursor = cursor;
-  EditLine line = inputLine(state);
+  const std::u16string before = editor.text;
+  const int cursor = editor.cursor;
+  writeText(editor, text);
+  if (isWellFormedLine(editor.text)) return;
+  editor.text = before;
+  editor.cursor = cursor;
+  EditLine line = editor.line();
   if (text.ends_with(u"(")) {
     const int at = line.cursor() + lengthOf(text);
-    writeText(state, concat({text, u")"}));
+    writeText(editor, concat({text, u")"}));
     line.setCursor(at);
   } else if (text == u")" && line.underCursor() == u')') {
     line.moveCursor(1);
   }
 }
 
-void insertValue(CalculatorState& state, Complex value) {
-  const std::u16string text = valueAsInput(value, state.modes.numberBase);
-  if (!text.empty()) insertText(state, text);
+void insertValue(LineEditor& editor, Complex value) {
+  const std::u16string text = valueAsInput(value, editor.base);
+  if (!text.empty()) insertText(editor, text);
 }
 
-void insertOrReplacePlaceholder(CalculatorState& state, std::u16string_view text) {
-  beginEdit(state);
-  EditLine line = inputLine(state);
+void insertOrReplacePlaceholder(LineEditor& editor, std::u16string_view text) {
+  beginEdit(editor);
+  EditLine line = editor.line();
   line.replace(line.cursor(), line.underCursor() == kSlot ? 1 : 0, text);
 }
 
-void insertBinaryOp(CalculatorState& state, std::u16string_view op) {
-  if (inputIsBlank(state)) insertText(state, u"ans");
-  insertText(state, op);
+void insertBinaryOp(LineEditor& editor, std::u16string_view op) {
+  if (editor.ansForMissingOperand && isBlank(editor)) insertText(editor, u"ans");
+  insertText(editor, op);
 }
 
-void insertAnsIfNeeded(CalculatorState& state) {
-  if (needsAnsPrefix(state.input, state.cursor)) insertText(state, u"ans");
+void insertAnsIfNeeded(LineEditor& editor) {
+  if (editor.ansForMissingOperand && needsAnsPrefix(editor.text, editor.cursor)) {
+    insertText(editor, u"ans");
+  }
 }
 
-bool inputIsBlank(const CalculatorState& state) { return isBlankText(state.input); }
+bool isBlank(const LineEditor& editor) { return isBlankText(editor.text); }
 
 }  // namespace numeryx

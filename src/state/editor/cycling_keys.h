@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "state/controller/calculator_state.h"
+#include "state/editor/line_editor.h"
 
 namespace numeryx {
 
@@ -10,14 +10,14 @@ namespace numeryx {
 // inserted by the next entry of its list.
 
 // sin( → sin⁻¹( → sinh( → sinh⁻¹( for `name` sin, cos or tan.
-void cycleTrig(CalculatorState& state, std::u16string_view name);
-void cyclePiEI(CalculatorState& state);
-void cycleExpTen(CalculatorState& state);
-void cycleFact(CalculatorState& state);
-void cycleVariable(CalculatorState& state);
+void cycleTrig(LineEditor& editor, std::u16string_view name);
+void cyclePiEI(LineEditor& editor);
+void cycleExpTen(LineEditor& editor);
+void cycleFact(LineEditor& editor);
+void cycleVariable(LineEditor& editor);
 // ln( → log( → the logarithm to a base with the cursor on the base.
-void cycleLnLog(CalculatorState& state);
+void cycleLnLog(LineEditor& editor);
 // Ends every cycle but the one of `key`.
-void forgetCycleStates(CalculatorState& state, std::u16string_view key);
+void forgetCycleStates(EditorMemory& memory, std::u16string_view key);
 
 }  // namespace numeryx

@@ -1,14 +1,14 @@
-#include "state/views/main/cursor_moves.h"
+#include "state/editor/cursor_moves.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
-#include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
@@ -47,9 +47,9 @@ bool nestedTemplateHolds(std::u16string_view text, int p, int absStart) {
          (math && math->start > absStart && math->slotAt(p) != nullptr);
 }
 
-bool moveInsideAbs(const CalculatorState& state, int delta, int& p) {
-  if (state.modes.displayMode != DisplayMode::folio) return false;
-  const std::u16string_view text = state.input;
+bool moveInsideAbs(const LineEditor& editor, int delta, int& p) {
+  if (editor.layout != DisplayMode::folio) return false;
+  const std::u16string_view text = editor.text;
   const auto abs = findEnclosingAbs(text, p);
   if (!abs) return false;
   const int contentStart = abs->start + kAbsOpeningLength;
@@ -121,8 +121,8 @@ bool moveInsideFrac(std::u16string_view text, int delta, int& p) {
   return true;
 }
 
-bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
-  const std::u16string_view text = state.input;
+bool moveInsideMathTemplate(LineEditor& editor, int delta, int& p) {
+  const std::u16string_view text = editor.text;
   const auto math = findEnclosingMathTemplate(text, p);
   if (!math) return false;
   const MathTemplateSlot* slot = math->slotAt(p);
@@ -135,11 +135,11 @@ bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
       p += 1;
       return true;
     }
-    state.main.exitedExp = slot == last;
+    editor.memory.exitedExp = slot == last;
     p = slot == last ? math->end + 1 : (slot + 1)->start;
     return true;
   }
-  state.main.exitedExp = false;
+  editor.memory.exitedExp = false;
   if (!empty && p > slot->start) {
     p -= 1;
   } else if (slot != first) {
@@ -151,29 +151,29 @@ bool moveInsideMathTemplate(CalculatorState& state, int delta, int& p) {
 
 // At the end of an exponent, ► writes the end mark and steps behind it, so that what comes next
 // stands on the base line.
-bool leaveExponent(CalculatorState& state, int& p) {
-  if (state.modes.displayMode != DisplayMode::folio) return false;
-  const std::u16string_view text = state.input;
+bool leaveExponent(LineEditor& editor, int& p) {
+  if (editor.layout != DisplayMode::folio) return false;
+  const std::u16string_view text = editor.text;
   const auto exponent = innermostExponentAt(text, p);
   if (!exponent || exponent->end != p || p == exponent->caret + 1) return false;
   if (p < static_cast<int>(text.size()) && text[p] == kExponentEnd) return false;
-  inputLine(state).replace(p, 0, std::u16string_view(&kExponentEnd, 1));
+  editor.line().replace(p, 0, std::u16string_view(&kExponentEnd, 1));
   p += 1;
-  state.main.exitedExp = true;
+  editor.memory.exitedExp = true;
   return true;
 }
 
-void plainStep(CalculatorState& state, int delta, int& p) {
-  if (delta > 0 && leaveExponent(state, p)) return;
-  const std::u16string_view text = state.input;
+void plainStep(LineEditor& editor, int delta, int& p) {
+  if (delta > 0 && leaveExponent(editor, p)) return;
+  const std::u16string_view text = editor.text;
   const int size = static_cast<int>(text.size());
   p = std::clamp(p + delta, 0, size);
   if (delta > 0) {
     const bool intoExponent = p < size && text[p] == kPowerMark;
     if (intoExponent) p += 1;
-    state.main.exitedExp = !intoExponent;
+    editor.memory.exitedExp = !intoExponent;
   } else {
-    state.main.exitedExp = false;
+    editor.memory.exitedExp = false;
     if (p < size && text[p] == kPowerMark) {
       // Leaving an exponent to the left passes its alphanumeric base too.
       p -= 1;
@@ -207,18 +207,69 @@ void plainStep(CalculatorState& state, int delta, int& p) {
 
 }  // namespace
 
-void moveCursor(CalculatorState& state, int delta) {
-  int p = state.cursor;
-  if (moveInsideAbs(state, delta, p) || moveInsideMfrac(state.input, delta, p) ||
-      moveInsideFrac(state.input, delta, p)) {
-    state.main.exitedExp = false;
-  } else if (!moveInsideMathTemplate(state, delta, p)) {
-    plainStep(state, delta, p);
+void moveCursor(LineEditor& editor, int delta) {
+  int p = editor.cursor;
+  if (moveInsideAbs(editor, delta, p) || moveInsideMfrac(editor.text, delta, p) ||
+      moveInsideFrac(editor.text, delta, p)) {
+    editor.memory.exitedExp = false;
+  } else if (!moveInsideMathTemplate(editor, delta, p)) {
+    plainStep(editor, delta, p);
   }
-  if (state.modes.displayMode == DisplayMode::folio) {
-    if (const auto unit = unitAround(state.input, p)) p = delta > 0 ? unit->end : unit->start;
+  if (editor.layout == DisplayMode::folio) {
+    if (const auto unit = unitAround(editor.text, p)) p = delta > 0 ? unit->end : unit->start;
   }
-  inputLine(state).setCursor(p);
+  editor.line().setCursor(p);
+}
+
+namespace {
+
+// ▲: the part above the cursor, walking out through the fractions around it.
+std::optional<int> stackedPartAbove(std::u16string_view text, int cursor) {
+  // An empty part is entered at its start, a filled one behind its last character.
+  const auto target = [&](int from, int to) { return isEmptyPart(text, from, to) ? from : to; };
+  for (int p = cursor;;) {
+    const auto m = findEnclosingMfrac(text, p);
+    const auto f = findEnclosingFrac(text, p);
+    if (m && (!f || m->start > f->start)) {
+      if (p > m->comma1) {
+        return p > m->comma2 ? target(m->comma1 + 1, m->comma2)
+                             : target(m->start + kMfracOpeningLength, m->comma1);
+      }
+      p = m->start;
+    } else if (f) {
+      if (p > f->comma) return target(f->start + kFracOpeningLength, f->comma);
+      p = f->start;
+    } else {
+      return std::nullopt;
+    }
+  }
+}
+
+// ▼: the part below the cursor, walking out through the fractions around it.
+std::optional<int> stackedPartBelow(std::u16string_view text, int cursor) {
+  for (int p = cursor;;) {
+    const auto m = findEnclosingMfrac(text, p);
+    const auto f = findEnclosingFrac(text, p);
+    if (m && (!f || m->start > f->start)) {
+      if (p <= m->comma2) return p <= m->comma1 ? m->comma1 + 1 : m->comma2 + 1;
+      p = m->start;
+    } else if (f) {
+      if (p <= f->comma) return f->comma + 1;
+      p = f->start;
+    } else {
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+bool moveToStackedPart(LineEditor& editor, int direction) {
+  const auto target = direction < 0 ? stackedPartAbove(editor.text, editor.cursor)
+                                    : stackedPartBelow(editor.text, editor.cursor);
+  if (!target) return false;
+  editor.line().setCursor(*target);
+  return true;
 }
 
 }  // namespace numeryx

@@ -1,14 +1,14 @@
-#include "state/views/main/deletion.h"
+#include "state/editor/deletion.h"
 
 #include <optional>
 
+#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
-#include "state/views/main/line_editing.h"
 
 namespace numeryx {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 constexpr char16_t kConstantMark = u'\u200D';
 
 // The start of a physical constant (its mark and name) that ends at the cursor.
-std::optional<int> constantStartBeforeCursor(const CalculatorState& state) {
-  const std::u16string_view text = state.input;
-  const int cursor = state.cursor;
+std::optional<int> constantStartBeforeCursor(const LineEditor& editor) {
+  const std::u16string_view text = editor.text;
+  const int cursor = editor.cursor;
   if (cursor == 0) return std::nullopt;
   int i = cursor - 1;
   while (i >= 0 && (text_scan::isAsciiAlnum(text[i]) || text[i] == u'µ' || text[i] == u'ε')) --i;
@@ -36,12 +36,12 @@ const TemplateParts::Part* partStartingAt(const TemplateParts& parts, int p) {
 
 // Removes [from, to) and puts the cursor there; a part or an exponent left empty gets its
 // "▯" back, with the cursor on it.
-void removeRange(CalculatorState& state, int from, int to) {
-  EditLine line = inputLine(state);
+void removeRange(LineEditor& editor, int from, int to) {
+  EditLine line = editor.line();
   line.replace(from, to - from, u"");
   line.setCursor(from);
-  if (state.modes.displayMode != DisplayMode::folio) return;
-  const std::u16string_view text = state.input;
+  if (editor.layout != DisplayMode::folio) return;
+  const std::u16string_view text = editor.text;
   const bool emptyExponent =
       from > 0 && text[from - 1] == kPowerMark && exponentEnd(text, from - 1) == from;
   const auto holder = templateHolding(text, from);
@@ -52,58 +52,58 @@ void removeRange(CalculatorState& state, int from, int to) {
   }
 }
 
-void removeTemplate(CalculatorState& state, const TemplateParts& parts) {
-  removeRange(state, parts.start, parts.end + 1);
+void removeTemplate(LineEditor& editor, const TemplateParts& parts) {
+  removeRange(editor, parts.start, parts.end + 1);
 }
 
 // Removes the character (or constant, or name) before the cursor. Inside a template's part a
 // "(" goes with its ")", and a ")" is stepped into, so that the part never loses or gains a
 // closing.
-void erasePlain(CalculatorState& state) {
-  const std::u16string_view text = state.input;
-  const int cursor = state.cursor;
+void erasePlain(LineEditor& editor) {
+  const std::u16string_view text = editor.text;
+  const int cursor = editor.cursor;
   int from = cursor - 1;
-  if (const auto start = constantStartBeforeCursor(state)) {
+  if (const auto start = constantStartBeforeCursor(editor)) {
     from = *start;
   } else if (const auto unit = unitEndingAt(text, cursor)) {
     from = unit->start;
   }
   const bool inPart =
-      state.modes.displayMode == DisplayMode::folio && templateHolding(text, cursor).has_value();
+      editor.layout == DisplayMode::folio && templateHolding(text, cursor).has_value();
   if (text[cursor - 1] == kPowerMark) {
     // The exponent joins the base line, and its end mark goes with the "^".
     if (const int end = exponentEnd(text, cursor - 1);
         end < static_cast<int>(text.size()) && text[end] == kExponentEnd) {
-      inputLine(state).replace(end, 1, u"");
+      editor.line().replace(end, 1, u"");
     }
   } else if (inPart && text[cursor - 1] == u'(') {
     if (const int close = ParenStructure(text).closeOf(cursor - 1); close >= 0) {
-      inputLine(state).replace(close, 1, u"");
+      editor.line().replace(close, 1, u"");
     }
   } else if (inPart && text[cursor - 1] == u')' && cursor >= 2 && text[cursor - 2] != u'(') {
-    inputLine(state).setCursor(cursor - 1);
-    erasePlain(state);
+    editor.line().setCursor(cursor - 1);
+    erasePlain(editor);
     return;
   } else if (inPart && text[cursor - 1] == u')') {
     from = cursor - 2;
   }
-  removeRange(state, from, cursor);
+  removeRange(editor, from, cursor);
 }
 
 // Delete at a template's edge: just behind its ")", or at the start of one of its parts.
 // An empty template goes whole; otherwise the cursor steps into the part before and takes its
 // last character. True when the cursor was at such an edge.
-bool deleteAtTemplateEdge(CalculatorState& state) {
-  const std::u16string_view text = state.input;
-  const int cursor = state.cursor;
+bool deleteAtTemplateEdge(LineEditor& editor) {
+  const std::u16string_view text = editor.text;
+  const int cursor = editor.cursor;
   if (text[cursor - 1] == u')') {
     const auto parts = templateClosedAt(text, cursor - 1);
     if (!parts) return false;
     if (parts->allEmpty(text)) {
-      removeTemplate(state, *parts);
+      removeTemplate(editor, *parts);
     } else {
-      inputLine(state).setCursor(cursor - 1);
-      deleteBeforeCursor(state);
+      editor.line().setCursor(cursor - 1);
+      deleteBeforeCursor(editor);
     }
     return true;
   }
@@ -111,43 +111,42 @@ bool deleteAtTemplateEdge(CalculatorState& state) {
   const auto* part = parts ? partStartingAt(*parts, cursor) : nullptr;
   if (part == nullptr) return false;
   if (parts->allEmpty(text)) {
-    removeTemplate(state, *parts);
+    removeTemplate(editor, *parts);
     return true;
   }
   if (part == &parts->parts.front()) return true;
   const auto& previous = *(part - 1);
   if (isEmptyPart(text, previous.start, previous.end)) {
-    inputLine(state).setCursor(previous.start);
+    editor.line().setCursor(previous.start);
   } else {
-    inputLine(state).setCursor(previous.end);
-    erasePlain(state);
+    editor.line().setCursor(previous.end);
+    erasePlain(editor);
   }
   return true;
 }
 
 }  // namespace
 
-void deleteBeforeCursor(CalculatorState& state) {
-  state.main.recallIndex = 0;
-  state.main.exitedExp = false;
-  EditLine line = inputLine(state);
+void deleteBeforeCursor(LineEditor& editor) {
+  editor.memory.exitedExp = false;
+  EditLine line = editor.line();
   const int cursor = line.cursor();
   if (cursor == 0) return;
-  const bool folio = state.modes.displayMode == DisplayMode::folio;
+  const bool folio = editor.layout == DisplayMode::folio;
   if (line.text()[cursor - 1] == kExponentEnd) {
     // Back into the exponent, and its last character goes.
     line.replace(cursor - 1, 1, u"");
     line.setCursor(cursor - 1);
-    deleteBeforeCursor(state);
+    deleteBeforeCursor(editor);
   } else if (folio && line.underCursor() == kSlot && line.text()[cursor - 1] == kPowerMark) {
     const int end = cursor + 1;
     const bool marked = end < line.size() && line.text()[end] == kExponentEnd;
     line.replace(cursor - 1, marked ? 3 : 2, u"");
     line.setCursor(cursor - 1);
-  } else if (folio && deleteAtTemplateEdge(state)) {
+  } else if (folio && deleteAtTemplateEdge(editor)) {
     return;
   } else {
-    erasePlain(state);
+    erasePlain(editor);
   }
 }
 
