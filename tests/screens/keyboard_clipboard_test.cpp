@@ -34,6 +34,7 @@ class KeyboardClipboardTest : public QObject {
   void shiftEnterPutsTheSelectedLineBack();
   void commandChordsTypeNothing();
   void keyboardLightsTheKey();
+  void hintsNameTheKeyboardKeys();
   void copyPutsTheNewestResult();
   void pasteTypesTheKeysItKnows();
   void pasteInTheDataEditorFillsTheList();
@@ -139,6 +140,14 @@ void KeyboardClipboardTest::keyboardLightsTheKey() {
   QTest::keyClick(&f.screen, Qt::Key_B);
   QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_var"));
   QCOMPARE(f.sink.calls.back(), QStringLiteral("press:var:b"));
+}
+
+void KeyboardClipboardTest::hintsNameTheKeyboardKeys() {
+  QCOMPARE(keyboardHint(u"btn_var", u"clear var"),
+           QStringLiteral("Keyboard: x, y, z, t, a, b, c, d"));
+  QCOMPARE(keyboardHint(u"btn_delete", u"insert"),
+           QStringLiteral("Keyboard: Backspace, Delete; Insert for insert"));
+  QCOMPARE(keyboardHint(u"btn_math", u"test"), QString());
 }
 
 void KeyboardClipboardTest::copyPutsTheNewestResult() {
