@@ -44,6 +44,7 @@ inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {0, u'(', u"btn_lparen", false, u"("},
     {0, u')', u"btn_rparen", false, u")"},
     {0, u'!', u"btn_fact", false, u"!"},
+    {0, u'E', u"btn_ee", false, u"E"},  // as results write the power of ten: 1.5E-7
     {0, u'x', u"btn_var", false, u"x", u"var:x"},
     {0, u'y', u"btn_var", false, u"y", u"var:y"},
     {0, u'z', u"btn_var", false, u"z", u"var:z"},

@@ -63,6 +63,7 @@ void KeyboardClipboardTest::keysActAsTaps_data() {
   row("open", Qt::Key_ParenLeft, "(", {"press:("}, "(");
   row("close", Qt::Key_ParenRight, ")", {"press:)"}, ")");
   row("factorial", Qt::Key_Exclam, "!", {"raw:factcycle"}, "! nCr nPr");
+  row("power of ten", Qt::Key_E, "E", {"press:EE"}, "EE");
   row("return", Qt::Key_Return, "\r", {"press:enter"}, "enter");
   row("keypad enter", Qt::Key_Enter, "\r", {"press:enter"}, "enter");
   row("backspace", Qt::Key_Backspace, "\b", {"press:delete"}, "delete");
@@ -184,6 +185,14 @@ void KeyboardClipboardTest::pasteTypesTheKeysItKnows() {
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(f.sink.calls, (QStringList{"press:2", "press:var:x", "press:+", "press:var:y"}));
   QVERIFY(f.controller.state().input == u"2x+y");
+  // A copied result in scientific notation pastes back whole.
+  QTest::keyClick(&f.screen, Qt::Key_Escape);
+  f.sink.calls.clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.5E-7"));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls,
+           (QStringList{"press:1", "press:.", "press:5", "press:EE", "press:-", "press:7"}));
+  QVERIFY(f.controller.state().input == u"1.5E-7");
   // A huge clipboard is cut off instead of freezing the window.
   f.sink.calls.clear();
   QGuiApplication::clipboard()->setText(QString(100000, u'7'));
