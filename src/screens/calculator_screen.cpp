@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "screens/keypad_keys.h"
 #include "screens/themes.h"
@@ -13,6 +14,10 @@ namespace {
 
 bool sameId(std::u16string_view id, const QString& text) {
   return QStringView(id.data(), static_cast<qsizetype>(id.size())) == text;
+}
+
+QString qs(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -90,8 +95,15 @@ void CalculatorScreen::run(const KeyAction& action) {
 }
 
 void CalculatorScreen::useBinding(const KeyboardBinding& binding) {
+  if (!binding.sends.empty()) {
+    const auto* key = std::ranges::find(kKeypadKeys, binding.keyId, &KeyDefinition::keyId);
+    if (key == kKeypadKeys.end()) return;
+    lastPressedKey_.setValue(qs(binding.keyId));
+    run(keyboardAction(*key, binding.sends, binding.name));
+    return;
+  }
   if (binding.withSecond && !controller_.state().shift) tapKey(QStringLiteral("btn_2nd"));
-  tapKey(QString::fromUtf16(binding.keyId.data(), static_cast<qsizetype>(binding.keyId.size())));
+  tapKey(qs(binding.keyId));
 }
 
 void CalculatorScreen::onChange() {

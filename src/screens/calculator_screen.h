@@ -38,6 +38,8 @@ class CalculatorScreen : public QWidget {
   // Returns false for an unknown keyId.
   bool tapKey(const QString& keyId);
   bool holdKey(const QString& keyId);
+  // A key of the keyboard as its binding says: the keypad key's tap, or the binding's own key.
+  void useBinding(const KeyboardBinding& binding);
   const LastPressedKey& lastPressedKey() const { return lastPressedKey_; }
 
   bool panelOpen() const { return slide_.isOpen(); }
@@ -68,7 +70,6 @@ class CalculatorScreen : public QWidget {
  private:
   void onChange();
   void run(const KeyAction& action);
-  void useBinding(const KeyboardBinding& binding);
   WindowLayout currentLayout() const;
   void relayout();
 

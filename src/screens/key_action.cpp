@@ -53,6 +53,12 @@ KeyAction padAction(const PadKeyDefinition& key) {
               qs(key.logLabel), {}, false, ButtonStyleKind::digit, false, keysFor(key.id, false)}};
 }
 
+KeyAction keyboardAction(const KeyDefinition& key, std::u16string_view id,
+                         std::u16string_view name) {
+  return {KeyAction::Kind::send, id, false,
+          detail::HistoryItem{qs(name), {}, false, key.kind, false, keysFor(id, false)}};
+}
+
 detail::HistoryItem usedWithSecond(detail::HistoryItem item) {
   item.second = true;
   item.keys = qs(kShiftKey) + u' ' + item.keys;

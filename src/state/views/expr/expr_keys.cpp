@@ -1,5 +1,6 @@
 #include "state/views/expr/expr_keys.h"
 
+#include "state/controller/key_table.h"
 #include "state/text/white_space.h"
 #include "state/views/expr/expr_run.h"
 #include "state/views/menu/menu_keys.h"
@@ -36,6 +37,8 @@ void handleExprEditKey(KeyContext& context, std::u16string_view key) {
     startExprPrompts(context);
   } else if (key == u"varcycle") {
     cycleVariable(line, expr.varCycle);
+  } else if (const auto name = typedVariable(key)) {
+    typeVariable(line, expr.varCycle, *name);
   } else if (key == u"statdistr") {
     openMenu(state, MenuId::distrFunctions, CalcView::exprEdit);
   } else {

@@ -152,6 +152,10 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
 
 void dispatch(KeyContext& context, std::u16string_view key) {
   if (context.state.main.stoActive && handleStoModeKey(context, key)) return;
+  if (const auto name = typedVariable(key)) {
+    insertText(context.state, *name);
+    return;
+  }
   if (key.starts_with(kLiteralPrefix)) {
     const std::u16string_view text = key.substr(kLiteralPrefix.size());
     if (!text.empty()) insertText(context.state, text);

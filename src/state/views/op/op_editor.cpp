@@ -65,6 +65,7 @@ void openOpEditor(CalculatorState& state) {
 
 std::optional<std::u16string_view> opKeyText(std::u16string_view key) {
   if (key.starts_with(kLiteralPrefix)) return key.substr(kLiteralPrefix.size());
+  if (const auto name = typedVariable(key)) return name;
   const auto* found = std::ranges::find(kOpKeyTexts, key, &OpKeyText::key);
   if (found == kOpKeyTexts.end()) return std::nullopt;
   return found->text;

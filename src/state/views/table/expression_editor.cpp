@@ -55,6 +55,11 @@ void cycleVariable(EditLine& line, VariableCycle& cycle) {
   cycle.position = line.cursor();
 }
 
+void typeVariable(EditLine& line, VariableCycle& cycle, std::u16string_view name) {
+  line.insert(name);
+  cycle.last.reset();
+}
+
 void insertIntoEditor(CalculatorState& state, CalcView editor, std::u16string_view text) {
   if (editor == CalcView::tableEditFn) {
     EditLine(state.table.editText, state.table.editCursor).insert(text, !state.insertMode);

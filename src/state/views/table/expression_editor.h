@@ -19,6 +19,10 @@ std::optional<std::u16string_view> exprInsertForKey(std::u16string_view key);
 // (d into x); otherwise it writes x, also in overwrite mode.
 void cycleVariable(EditLine& line, VariableCycle& cycle);
 
+// A letter typed on the keyboard: writes the variable `name` as the variable key's first press
+// writes x, and ends the cycle, so that the variable key after it writes a new x.
+void typeVariable(EditLine& line, VariableCycle& cycle, std::u16string_view name);
+
 // left, right, delete, insert (2nd delete) and the writing keys, alike in both editors. False
 // for a key they leave to the editor.
 bool editExpression(CalculatorState& state, EditLine& line, std::u16string_view key);

@@ -1,5 +1,6 @@
 #include "state/views/table/function_editor_keys.h"
 
+#include "state/controller/key_table.h"
 #include "state/views/menu/menu_keys.h"
 #include "state/views/table/expression_editor.h"
 #include "state/views/table/table_setup_keys.h"
@@ -36,6 +37,8 @@ void handleFunctionEditorKey(KeyContext& context, std::u16string_view key) {
     }
   } else if (key == u"varcycle") {
     cycleVariable(line, table.varCycle);
+  } else if (const auto name = typedVariable(key)) {
+    typeVariable(line, table.varCycle, *name);
   } else if (key == u"statdistr") {
     openMenu(state, MenuId::distrFunctions, CalcView::tableEditFn);
   } else {
