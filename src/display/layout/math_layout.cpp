@@ -77,8 +77,8 @@ class LineScan {
   void appendStyled(Range range, const TextStyle& style, bool sup) {
     if (range.length() <= 0) return;
     TextRun run{std::u16string(context_.textOf(range)), style};
-    // A flat exponent's run may hold end marks, which are never drawn.
-    std::erase(run.text, kExponentEnd);
+    // A flat exponent's run may hold end and box marks, which are never drawn.
+    std::erase_if(run.text, [](char16_t c) { return c == kExponentEnd || c == kExponentOpen; });
     if (sup) {
       line_.push_back(Item{RaisedText{std::move(run)}, Placement::top, 0});
     } else {
@@ -296,7 +296,7 @@ class LineScan {
   int exponent(int g) {
     if (cursorAt(g)) appendCursor(call_.base, false);
     const bool full = call_.depth < layout::kFlatExponentDepth;
-    const int first = g + 1;
+    const int first = exponentAt(context_.text, g).contentStart;
     // Flat from the fifth level on: the same extent, drawn as one raised run.
     const int last = exponentEnd(context_.text, g, end());
     const double x = sizeOr(call_.exponent, layout::kDefaultExponentSize);

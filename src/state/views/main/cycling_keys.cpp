@@ -86,12 +86,20 @@ void cyclePiEI(CalculatorState& state) {
 }
 
 void cycleExpTen(CalculatorState& state) {
-  static const std::vector<std::u16string> folio{std::u16string(kExpPower),
-                                                 std::u16string(kTenPower)};
+  // The two-dimensional powers open a box; the cycle swaps what stands before its slot.
+  static const std::vector<std::u16string> folio{concat({u"e", kExponentBoxOpening}),
+                                                 concat({u"10", kExponentBoxOpening})};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
-  const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
-  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor},
-               [&] { insertText(state, entries.front()); });
+  const bool isClassic = state.modes.displayMode == DisplayMode::classic;
+  const auto& entries = isClassic ? classic : folio;
+  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor}, [&] {
+    if (isClassic) {
+      insertText(state, entries.front());
+      return;
+    }
+    insertText(state, concat({u"e", kEmptyExponentBox}));
+    inputLine(state).moveCursor(-lengthOf(kEmptyExponentBox) + kExponentBoxOpeningLength);
+  });
 }
 
 void cycleFact(CalculatorState& state) {
