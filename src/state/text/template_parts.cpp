@@ -130,20 +130,21 @@ ClosingBracket closingBracketAt(std::u16string_view text, int p) {
   if (const auto box = innermostBoxPartAt(text, p)) {
     part = TemplateParts::Part{box->contentStart, box->end};
   } else if (const auto holder = templateHolding(text, p)) {
-    part = *std::ranges::find_if(holder->parts, [p](const TemplateParts::Part& q) {
-      return q.start <= p && p <= q.end;
-    });
+    part = *std::ranges::find_if(
+        holder->parts, [p](const TemplateParts::Part& q) { return q.start <= p && p <= q.end; });
   }
-  if (!part) return ClosingBracket::bracket;
+  if (!part) return {};
   int depth = 0;
   for (int i = part->start; i < p; ++i) {
     if (text[i] == u'(') ++depth;
     if (text[i] == u')') --depth;
   }
   const bool onEmptySlot = p == part->start && isEmptyPart(text, part->start, part->end);
-  if ((p == part->end || onEmptySlot) && depth <= 0) return ClosingBracket::leavesPart;
-  if (p < part->end && text[p] == u')') return ClosingBracket::stepsOver;
-  return ClosingBracket::bracket;
+  if ((p == part->end || onEmptySlot) && depth <= 0) {
+    return {ClosingBracket::leavesPart, part->end};
+  }
+  if (p < part->end && text[p] == u')') return {ClosingBracket::stepsOver, part->end};
+  return {};
 }
 
 }  // namespace numeryx

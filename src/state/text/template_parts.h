@@ -39,9 +39,13 @@ bool isWellFormedLine(std::u16string_view text);
 
 // What a ")" typed at p does in the two-dimensional line. At the end of the innermost template
 // part or exponent box around p (or on its empty slot), when that part has no "(" of its own
-// still open, it leaves the part as ► does; in front of a ")" inside a part it steps over it,
-// since a second one there would close nothing of the part; anywhere else it is a bracket.
-enum class ClosingBracket { bracket, leavesPart, stepsOver };
+// still open, it leaves the part as ► does from the part's end; in front of a ")" inside a part
+// it steps over it, since a second one there would close nothing of the part; anywhere else it
+// is a bracket.
+struct ClosingBracket {
+  enum Kind { bracket, leavesPart, stepsOver } kind = bracket;
+  int partEnd = 0;  // where ► leaves the part from
+};
 ClosingBracket closingBracketAt(std::u16string_view text, int p);
 
 }  // namespace numeryx

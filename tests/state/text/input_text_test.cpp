@@ -111,14 +111,24 @@ TEST(CurrentMathTemplateDepth, CountsTemplatesAroundTheCursor) {
   }
 }
 
-TEST(CurrentPowerDepth, WalksLeftOverTheOperandChain) {
+TEST(CurrentPowerDepth, CountsTheExponentsAroundTheCursor) {
   struct Case {
     const char16_t* text;
     int depth;
   };
   const Case cases[] = {
-      {u"2^▯", 1}, {u"2^3^▯", 2},   {u"(1+2)^▯", 1}, {u"2^(3^▯", 1},
-      {u"1+2", 0}, {u"x^2+y^▯", 1}, {u"1)^2", 1},    {u"", 0},
+      {u"2^▯", 1},
+      {u"2^3^▯", 2},
+      {u"(1+2)^▯", 1},
+      {u"2^(3^▯", 2},
+      {u"1+2", 0},
+      {u"x^2+y^▯", 1},
+      {u"1)^2", 1},
+      {u"", 0},
+      {u"2^\u20613+4^\u2061▯", 2},
+      {u"2^\u20613+4^\u20615\u2060", 1},
+      {u"2^\u20613\u2060+1", 0},
+      {u"2^2\u2060", 0},
   };
   for (const Case& c : cases) {
     const std::u16string text = c.text;

@@ -177,8 +177,8 @@ void plainStep(CalculatorState& state, int delta, int& p) {
   const int size = static_cast<int>(text.size());
   p = std::clamp(p + delta, 0, size);
   if (delta > 0) {
-    const bool intoExponent = p < size && text[p] == kPowerMark;
-    if (intoExponent) p = exponentAt(text, p).contentStart;
+    const bool intoExponent = p < size && (text[p] == kPowerMark || text[p] == kExponentOpen);
+    if (intoExponent) p = exponentAt(text, text[p] == kPowerMark ? p : p - 1).contentStart;
     state.main.exitedExp = !intoExponent;
   } else {
     state.main.exitedExp = false;
@@ -195,7 +195,8 @@ void plainStep(CalculatorState& state, int delta, int& p) {
   }
   if (const auto opening = insideFracOpening(text, p)) p = opening->contentStart;
   // An empty box is entered on its slot.
-  if (const auto box = innermostBoxAt(text, p); box && isEmptyPart(text, box->contentStart, box->end)) {
+  if (const auto box = innermostBoxAt(text, p);
+      box && isEmptyPart(text, box->contentStart, box->end)) {
     p = box->contentStart;
   }
   if (const auto m = findEnclosingMfrac(text, p)) {
@@ -229,7 +230,7 @@ void moveCursor(CalculatorState& state, int delta) {
   if (byBox) {
     plainStep(state, delta, p);
   } else if (moveInsideAbs(state, delta, p) || moveInsideMfrac(state.input, delta, p) ||
-      moveInsideFrac(state.input, delta, p)) {
+             moveInsideFrac(state.input, delta, p)) {
     state.main.exitedExp = false;
   } else if (!moveInsideMathTemplate(state, delta, p)) {
     plainStep(state, delta, p);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
@@ -122,9 +123,9 @@ void cycleLnLog(CalculatorState& state) {
   const bool classic = state.modes.displayMode == DisplayMode::classic;
   const bool continued = state.main.lnLogCycleText.has_value() && start >= 0 &&
                          start <= static_cast<int>(input.size());
-  const auto& entries = classic                                                    ? kLnLogClassic
-                        : templateHolding(input, continued ? start : state.cursor) ? kLnLogInPart
-                                                                                   : kLnLogFolio;
+  const int at = continued ? start : state.cursor;
+  const bool inPart = templateHolding(input, at) || innermostBoxAt(input, at);
+  const auto& entries = classic ? kLnLogClassic : inPart ? kLnLogInPart : kLnLogFolio;
   const bool valid =
       state.main.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
       input.substr(static_cast<std::size_t>(start)).starts_with(*state.main.lnLogCycleText) &&

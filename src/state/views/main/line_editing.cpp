@@ -96,8 +96,10 @@ void writeText(CalculatorState& state, std::u16string_view text) {
 void insertText(CalculatorState& state, std::u16string_view text) {
   beginEdit(state);
   if (text == u")" && state.modes.displayMode == DisplayMode::folio) {
-    switch (closingBracketAt(state.input, state.cursor)) {
+    const ClosingBracket closing = closingBracketAt(state.input, state.cursor);
+    switch (closing.kind) {
       case ClosingBracket::leavesPart:
+        inputLine(state).setCursor(closing.partEnd);
         moveCursor(state, 1);
         return;
       case ClosingBracket::stepsOver:
