@@ -165,7 +165,12 @@ void deleteBeforeCursor(CalculatorState& state) {
   if (cursor == 0) return;
   const bool folio = state.modes.displayMode == DisplayMode::folio;
   if (folio && deleteAtBoxEdge(state)) return;
-  if (line.text()[cursor - 1] == kExponentEnd) {
+  const auto closed = innermostExponentAt(line.text(), cursor - 1);
+  if (folio && closed && closed->end == cursor - 1 && closed->end - closed->contentStart == 1) {
+    // A closed one-character exponent, as x² writes it, turns into an empty box.
+    line.replace(closed->caret, cursor - closed->caret, kEmptyExponentBox);
+    line.setCursor(closed->caret + kExponentBoxOpeningLength);
+  } else if (line.text()[cursor - 1] == kExponentEnd) {
     // Back into the exponent, and its last character goes.
     line.replace(cursor - 1, 1, u"");
     line.setCursor(cursor - 1);

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     u"2" + box(u"▯"), 3},
         BoxEditCase{"DeleteAtTheBoxStartJoinsTheBaseLine", u"2" + box(u"34"), 3, u"delete", u"234",
                     1},
+        BoxEditCase{"DeleteBehindASquareLeavesAnEmptyBox", u"3^2\u2060", 4, u"delete 3",
+                    u"3" + box(u"3"), 4},
+        BoxEditCase{"DeleteBehindASquareTwiceRemovesThePower", u"3^2\u2060", 4, u"delete delete",
+                    u"3", 1},
         BoxEditCase{"DeleteOfABracketInTheBoxTakesItsClosing", u"2" + box(u"(▯)"), 4, u"delete",
                     u"2" + box(u"▯"), 3},
         // ")" at the end of a part leaves it as ► does; elsewhere it is a bracket.
