@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
@@ -86,12 +87,20 @@ void cyclePiEI(CalculatorState& state) {
 }
 
 void cycleExpTen(CalculatorState& state) {
-  static const std::vector<std::u16string> folio{std::u16string(kExpPower),
-                                                 std::u16string(kTenPower)};
+  // The two-dimensional powers open a box; the cycle swaps what stands before its slot.
+  static const std::vector<std::u16string> folio{concat({u"e", kExponentBoxOpening}),
+                                                 concat({u"10", kExponentBoxOpening})};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
-  const auto& entries = state.modes.displayMode == DisplayMode::classic ? classic : folio;
-  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor},
-               [&] { insertText(state, entries.front()); });
+  const bool isClassic = state.modes.displayMode == DisplayMode::classic;
+  const auto& entries = isClassic ? classic : folio;
+  cycleThrough(state, entries, {state.main.expCycleText, state.main.expCycleCursor}, [&] {
+    if (isClassic) {
+      insertText(state, entries.front());
+      return;
+    }
+    insertText(state, concat({u"e", kEmptyExponentBox}));
+    inputLine(state).moveCursor(-lengthOf(kEmptyExponentBox) + kExponentBoxOpeningLength);
+  });
 }
 
 void cycleFact(CalculatorState& state) {
@@ -114,9 +123,9 @@ void cycleLnLog(CalculatorState& state) {
   const bool classic = state.modes.displayMode == DisplayMode::classic;
   const bool continued = state.main.lnLogCycleText.has_value() && start >= 0 &&
                          start <= static_cast<int>(input.size());
-  const auto& entries = classic                                                    ? kLnLogClassic
-                        : templateHolding(input, continued ? start : state.cursor) ? kLnLogInPart
-                                                                                   : kLnLogFolio;
+  const int at = continued ? start : state.cursor;
+  const bool inPart = templateHolding(input, at) || innermostBoxAt(input, at);
+  const auto& entries = classic ? kLnLogClassic : inPart ? kLnLogInPart : kLnLogFolio;
   const bool valid =
       state.main.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
       input.substr(static_cast<std::size_t>(start)).starts_with(*state.main.lnLogCycleText) &&

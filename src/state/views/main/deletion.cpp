@@ -42,8 +42,8 @@ void removeRange(CalculatorState& state, int from, int to) {
   line.setCursor(from);
   if (state.modes.displayMode != DisplayMode::folio) return;
   const std::u16string_view text = state.input;
-  const bool emptyExponent =
-      from > 0 && text[from - 1] == kPowerMark && exponentEnd(text, from - 1) == from;
+  const auto exponent = innermostExponentAt(text, from);
+  const bool emptyExponent = exponent && exponent->contentStart == from && exponent->end == from;
   const auto holder = templateHolding(text, from);
   const auto* part = holder ? partStartingAt(*holder, from) : nullptr;
   if (emptyExponent || (part != nullptr && part->end == from)) {
@@ -68,8 +68,8 @@ void erasePlain(CalculatorState& state) {
   } else if (const auto unit = unitEndingAt(text, cursor)) {
     from = unit->start;
   }
-  const bool inPart =
-      state.modes.displayMode == DisplayMode::folio && templateHolding(text, cursor).has_value();
+  const bool inPart = state.modes.displayMode == DisplayMode::folio &&
+                      (templateHolding(text, cursor) || innermostBoxAt(text, cursor));
   if (text[cursor - 1] == kPowerMark) {
     // The exponent joins the base line, and its end mark goes with the "^".
     if (const int end = exponentEnd(text, cursor - 1);
@@ -125,6 +125,36 @@ bool deleteAtTemplateEdge(CalculatorState& state) {
   return true;
 }
 
+// Delete at an exponent box's edge: behind its end mark the box goes whole when it is empty,
+// else the cursor steps into it and takes its last character; at the start of its content the
+// box goes whole when empty, else its content joins the base line. True when the cursor was at
+// such an edge.
+bool deleteAtBoxEdge(CalculatorState& state) {
+  const std::u16string_view text = state.input;
+  const int cursor = state.cursor;
+  const bool behind = text[cursor - 1] == kExponentEnd;
+  int caret = cursor - kExponentBoxOpeningLength;
+  if (behind) {
+    const auto closed = innermostExponentAt(text, cursor - 1);
+    caret = closed ? closed->caret : -1;
+  }
+  if (caret < 0 || !opensExponentBox(text, caret)) return false;
+  const ExponentExtent box = exponentAt(text, caret);
+  if (behind ? box.end != cursor - 1 : box.contentStart != cursor) return false;
+  EditLine line = inputLine(state);
+  if (isEmptyPart(text, box.contentStart, box.end)) {
+    removeRange(state, box.caret, box.closedIn(text) ? box.end + 1 : box.end);
+  } else if (behind) {
+    line.setCursor(box.end);
+    deleteBeforeCursor(state);
+  } else {
+    if (box.closedIn(text)) line.replace(box.end, 1, u"");
+    line.replace(box.caret, kExponentBoxOpeningLength, u"");
+    line.setCursor(box.caret);
+  }
+  return true;
+}
+
 }  // namespace
 
 void deleteBeforeCursor(CalculatorState& state) {
@@ -134,7 +164,13 @@ void deleteBeforeCursor(CalculatorState& state) {
   const int cursor = line.cursor();
   if (cursor == 0) return;
   const bool folio = state.modes.displayMode == DisplayMode::folio;
-  if (line.text()[cursor - 1] == kExponentEnd) {
+  if (folio && deleteAtBoxEdge(state)) return;
+  const auto closed = innermostExponentAt(line.text(), cursor - 1);
+  if (folio && closed && closed->end == cursor - 1 && closed->end - closed->contentStart == 1) {
+    // A closed one-character exponent, as x² writes it, turns into an empty box.
+    line.replace(closed->caret, cursor - closed->caret, kEmptyExponentBox);
+    line.setCursor(closed->caret + kExponentBoxOpeningLength);
+  } else if (line.text()[cursor - 1] == kExponentEnd) {
     // Back into the exponent, and its last character goes.
     line.replace(cursor - 1, 1, u"");
     line.setCursor(cursor - 1);

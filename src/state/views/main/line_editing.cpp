@@ -8,6 +8,7 @@
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/text/white_space.h"
+#include "state/views/main/cursor_moves.h"
 
 namespace numeryx {
 namespace {
@@ -46,7 +47,9 @@ bool overwriteIsBlocked(const CalculatorState& state) {
   }
   if (state.modes.displayMode == DisplayMode::folio) {
     const char16_t under = input[static_cast<std::size_t>(p)];
-    if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
+    if (under == u')' || under == u',' || under == kExponentEnd || startsTemplate(input, p)) {
+      return true;
+    }
   }
   return false;
 }
@@ -92,6 +95,20 @@ void writeText(CalculatorState& state, std::u16string_view text) {
 
 void insertText(CalculatorState& state, std::u16string_view text) {
   beginEdit(state);
+  if (text == u")" && state.modes.displayMode == DisplayMode::folio) {
+    const ClosingBracket closing = closingBracketAt(state.input, state.cursor);
+    switch (closing.kind) {
+      case ClosingBracket::leavesPart:
+        inputLine(state).setCursor(closing.partEnd);
+        moveCursor(state, 1);
+        return;
+      case ClosingBracket::stepsOver:
+        inputLine(state).moveCursor(1);
+        return;
+      case ClosingBracket::bracket:
+        break;
+    }
+  }
   // Only parentheses and commas can change how the line's templates pair up.
   const std::u16string_view pairing = u"(),";
   const bool structural = text.find_first_of(pairing) != std::u16string_view::npos ||

@@ -31,7 +31,7 @@ bool templateLimitReached(const CalculatorState& state) {
 int operandStart(std::u16string_view text, int cursor) {
   int start = currentSlotStart(text, cursor);
   if (const auto exponent = innermostExponentAt(text, cursor)) {
-    start = std::max(start, exponent->caret + 1);
+    start = std::max(start, exponent->contentStart);
   }
   // A ")" without its "(" ends what came before: the operand starts behind it.
   int depth = 0;
@@ -87,7 +87,7 @@ void insertFractionTemplate(CalculatorState& state, bool reciprocal) {
 
 void insertSquare(CalculatorState& state) {
   insertAnsIfNeeded(state);
-  insertText(state, u"^2");
+  insertText(state, isClassic(state) ? u"^2" : kClosedSquare);
 }
 
 void insertFraction(CalculatorState& state) {
@@ -150,8 +150,8 @@ void insertPower(CalculatorState& state) {
   // On an empty slot the power goes behind it, so that the slot becomes its base.
   const int at = onSlot(state) ? state.cursor + 1 : state.cursor;
   EditLine line = inputLine(state);
-  line.replace(at, 0, kEmptyPower);
-  line.setCursor(at + 1);
+  line.replace(at, 0, kEmptyExponentBox);
+  line.setCursor(at + kExponentBoxOpeningLength);
 }
 
 void insertMathTemplate(CalculatorState& state, char16_t symbol) {
