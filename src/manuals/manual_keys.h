@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "display/keypad/keypad_keys.h"
 #include "screens/keyboard_map.h"
-#include "screens/keypad_keys.h"
 
 namespace numeryx {
 

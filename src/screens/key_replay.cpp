@@ -1,6 +1,6 @@
 #include "screens/key_replay.h"
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
 
 namespace numeryx {
 

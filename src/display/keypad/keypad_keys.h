@@ -3,8 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "widgets/key_faces.h"
-#include "widgets/key_style.h"
+#include "display/keypad/key_look.h"
 
 namespace numeryx {
 
