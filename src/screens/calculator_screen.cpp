@@ -45,7 +45,6 @@ CalculatorScreen::CalculatorScreen(CalculatorController& controller, KeySink* si
           [this](std::size_t line) { keyLog_.copyLinePicture(line); });
   connect(panel_, &KeyLogPanel::copyLineTextRequested, this,
           [this](std::size_t line) { keyLog_.copyLineText(line); });
-  connect(panel_, &KeyLogPanel::copyDisplayRequested, this, [this] { copyDisplayImage(); });
   // The key is the screen's, as every key is; the menu only names it.
   auto* copyDisplay = new QAction(QStringLiteral("Copy display as image\tCtrl+Shift+S"), this);
   connect(copyDisplay, &QAction::triggered, this, [this] { copyDisplayImage(); });

@@ -103,30 +103,15 @@ void paintCopyIcon(QPainter& painter, const QRectF& icon) {
   painter.drawRoundedRect(back.translated(side * 0.4, side * 0.4), 1.5, 1.5);
 }
 
-// Three keys in a row.
+// Two keys, each with its 2nd label above it.
 void paintKeysIcon(QPainter& painter, const QRectF& icon) {
-  const qreal gap = icon.width() * 0.08;
-  const qreal key = (icon.width() - 2 * gap) / 3;
+  const qreal key = icon.width() * 0.44;
   painter.setPen(Qt::NoPen);
   painter.setBrush(whiteAt(0.7));
-  for (int i = 0; i < 3; ++i) {
-    painter.drawRoundedRect(
-        QRectF(icon.left() + i * (key + gap), icon.center().y() - key * 0.7, key, key * 1.4), 1.2,
-        1.2);
-  }
-}
-
-// A screen with two lines of text.
-void paintDisplayIcon(QPainter& painter, const QRectF& icon) {
-  const QRectF screen = icon.adjusted(0, icon.height() * 0.12, 0, -icon.height() * 0.12);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(whiteAt(0.7), 1.4));
-  painter.drawRoundedRect(screen, 1.5, 1.5);
-  const qreal inset = screen.width() * 0.2;
-  for (const qreal at : {0.38, 0.66}) {
-    const qreal y = screen.top() + at * screen.height();
-    painter.drawLine(QPointF(screen.left() + inset, y),
-                     QPointF(screen.right() - inset * (at > 0.5 ? 1 : 2), y));
+  for (const qreal left : {icon.left(), icon.right() - key}) {
+    painter.drawRect(QRectF(left + key * 0.2, icon.top() + icon.height() * 0.12, key * 0.6, 1.2));
+    painter.drawRoundedRect(QRectF(left, icon.top() + icon.height() * 0.3, key, key * 0.8), 1.5,
+                            1.5);
   }
 }
 
@@ -257,10 +242,6 @@ KeyLogPanel::KeyLogPanel(QWidget* parent)
             if (const auto line = lineToCopy()) emit copyLinePictureRequested(*line);
           },
           this)),
-      displayButton_(new IconButton(
-          QStringLiteral("Copy display as image"),
-          QStringLiteral("Copy the display as an image\nKeyboard: Ctrl+Shift+S"), paintDisplayIcon,
-          [this] { emit copyDisplayRequested(); }, this)),
       scroll_(new QScrollArea(this)),
       view_(new ListView(
           groups_, selected_, [this](std::optional<std::size_t> line) { selectLine(line); },
@@ -350,7 +331,6 @@ void KeyLogPanel::placeChildren() {
   closeButton_->move(clearButton_->x() - 4 - closeButton_->width(), clearButton_->y());
   copyButton_->move(closeButton_->x() - 4 - copyButton_->width(), clearButton_->y());
   pictureButton_->move(copyButton_->x() - 4 - pictureButton_->width(), clearButton_->y());
-  displayButton_->move(pictureButton_->x() - 4 - displayButton_->width(), clearButton_->y());
   scroll_->setGeometry(0, kTitleHeight, width(), std::max(0, height() - kTitleHeight));
   view_->relayout(scroll_->viewport()->width());
   band_->setGeometry(width() - kResizeBand, 0, kResizeBand, height());
@@ -375,7 +355,7 @@ void KeyLogPanel::paintEvent(QPaintEvent*) {
   title.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
   painter.setFont(title);
   painter.setPen(whiteAt(0.7));
-  const int titleWidth = std::max(0, displayButton_->x() - 10 - 6);
+  const int titleWidth = std::max(0, pictureButton_->x() - 10 - 6);
   painter.drawText(QRect(10, 0, titleWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(title).elidedText(QStringLiteral("Verlauf der Tastenfolge"),
                                                   Qt::ElideRight, titleWidth));

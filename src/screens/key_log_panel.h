@@ -12,8 +12,8 @@ namespace numeryx {
 
 // The side panel that lists the keys pressed so far, one line per calculation. A click selects
 // a line; its context menu copies that line's keys as a picture or as text. The title bar
-// copies the display as an image, the selected line (else the newest) as a picture and the log
-// as text, closes the panel and empties the log; a band along its right edge resizes it.
+// copies the selected line (else the newest) as a picture and the log as text, closes the panel
+// and empties the log; a band along its right edge resizes it.
 class KeyLogPanel : public QWidget {
   Q_OBJECT
 
@@ -38,7 +38,6 @@ class KeyLogPanel : public QWidget {
   // Line `line` of the log, counted from the oldest.
   void copyLinePictureRequested(std::size_t line);
   void copyLineTextRequested(std::size_t line);
-  void copyDisplayRequested();
   // The resize band was dragged by `dx` pixels (positive to the right).
   void resizeDragged(qreal dx);
 
@@ -59,7 +58,6 @@ class KeyLogPanel : public QWidget {
   QWidget* clearButton_;
   QWidget* copyButton_;
   QWidget* pictureButton_;
-  QWidget* displayButton_;
   std::optional<std::size_t> selected_;
   QScrollArea* scroll_;
   class ListView;
