@@ -12,8 +12,8 @@
 namespace numeryx {
 
 // A key sequence for a worksheet: the keys as the keypad draws them, in rows of at most
-// kKeyPictureRowKeys on the theme's body colour, each used 2nd function marked on its key after
-// the 2nd key.
+// kRowKeys on the theme's body colour, each used 2nd function marked on its key after the 2nd
+// key.
 class KeyPicture {
  public:
   static constexpr int kRowKeys = 10;
