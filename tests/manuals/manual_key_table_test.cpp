@@ -60,7 +60,7 @@ QString expectedSecond(const std::vector<const KeyDefinition*>& keys) {
   for (const KeyDefinition* key : keys) {
     if (key->secondFace == SecondFace::moon) return QStringLiteral("Mond-Symbol");
     if (key->secondFace == SecondFace::document) return QStringLiteral("Dokument-Symbol");
-    if (!key->logSecond.empty()) seconds << fromView(key->logSecond);
+    if (!printedSecond(*key).empty()) seconds << fromView(printedSecond(*key));
   }
   return seconds.isEmpty() ? QStringLiteral("–") : seconds.join(QStringLiteral(", "));
 }

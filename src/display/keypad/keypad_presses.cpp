@@ -94,12 +94,12 @@ KeypadPresses pressesForKeys(std::u16string_view keys) {
 
 std::u16string capName(const KeypadPress& press) {
   if (press.pad) return std::u16string(press.pad->logLabel);
-  return collapsedSpaces(press.key->logLabel.empty() ? press.key->label : press.key->logLabel);
+  return collapsedSpaces(printedLabel(*press.key));
 }
 
 std::u16string pressLabel(const KeypadPress& press) {
   if (!press.second) return capName(press);
-  if (press.key) return std::u16string(press.key->logSecond);
+  if (press.key) return std::u16string(printedSecond(*press.key));
   const auto* pair = std::ranges::find(kCursorSecondaryKeys, press.pad->id, &KeyPair::key);
   return pair == kCursorSecondaryKeys.end() ? std::u16string() : std::u16string(pair->value);
 }
