@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "manuals/manual_keys.h"
+#include "widgets/key_style.h"
 
 namespace numeryx {
 

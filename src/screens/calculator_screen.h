@@ -53,6 +53,8 @@ class CalculatorScreen : public QWidget {
   const std::vector<detail::HistoryItem>& keyLog() const { return keyLog_.entries(); }
   void clearKeyLog() { keyLog_.clear(); }
   QString keyLogText() const { return keyLog_.text(); }
+  // Puts the display, at twice its size for print, on the clipboard (Ctrl+Shift+S).
+  void copyDisplayImage();
 
   bool manualOpen() const { return manuals_.isOpen(); }
   QWidget* manualOverlay() { return manuals_.overlay(); }

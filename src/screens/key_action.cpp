@@ -16,10 +16,14 @@ QString keysFor(std::u16string_view id, bool raw) {
 
 std::optional<detail::HistoryItem> entryFor(const KeyDefinition& key, std::u16string_view id,
                                             bool raw) {
-  if (key.logLabel.empty()) return std::nullopt;
-  return detail::HistoryItem{
-      qs(key.logLabel), qs(key.logSecond), key.kind == ButtonStyleKind::enter, key.kind, false,
-      keysFor(id, raw)};
+  // 2nd is not logged: the entry of the key it arms shows it.
+  if (key.tapId == kShiftKey) return std::nullopt;
+  return detail::HistoryItem{qs(printedLabel(key)),
+                             qs(printedSecond(key)),
+                             key.kind == ButtonStyleKind::enter,
+                             key.kind,
+                             false,
+                             keysFor(id, raw)};
 }
 
 }  // namespace

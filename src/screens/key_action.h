@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "display/keypad/keypad_keys.h"
 #include "screens/history_item.h"
-#include "screens/keypad_keys.h"
 
 namespace numeryx {
 

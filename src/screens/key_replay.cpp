@@ -1,7 +1,7 @@
 #include "screens/key_replay.h"
 
+#include "display/keypad/keypad_keys.h"
 #include "screens/keyboard_map.h"
-#include "screens/keypad_keys.h"
 
 namespace numeryx {
 
