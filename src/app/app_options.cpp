@@ -21,12 +21,14 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
       options.panel = windowOption = true;
     } else if (arg == u"--display-only") {
       options.displayOnly = windowOption = true;
-    } else if (arg == u"--screenshot" || arg == u"--keys" || arg == u"--size" ||
-               arg == u"--theme") {
+    } else if (arg == u"--screenshot" || arg == u"--keys-picture" || arg == u"--keys" ||
+               arg == u"--size" || arg == u"--theme") {
       const std::optional<QString> v = value();
       if (!v) return QStringLiteral("%1 needs a value").arg(arg);
       if (arg == u"--screenshot") {
         options.screenshot = *v;
+      } else if (arg == u"--keys-picture") {
+        options.keysPicture = *v;
       } else if (arg == u"--keys") {
         options.keys = v->split(u' ', Qt::SkipEmptyParts);
         windowOption = true;
@@ -54,7 +56,16 @@ std::variant<AppOptions, QString> parseAppOptions(const QStringList& arguments) 
       return QStringLiteral("unknown option %1").arg(arg);
     }
   }
-  if (windowOption && options.screenshot.isEmpty() && !options.help) {
+  if (options.help) return options;
+  if (!options.keysPicture.isEmpty()) {
+    if (!options.screenshot.isEmpty()) return QStringLiteral("give --screenshot or --keys-picture");
+    if (options.keys.isEmpty()) return QStringLiteral("--keys-picture needs --keys");
+    if (options.panel || options.displayOnly || options.sizeGiven) {
+      return QStringLiteral("--size, --panel and --display-only go with --screenshot");
+    }
+    return options;
+  }
+  if (windowOption && options.screenshot.isEmpty()) {
     return QStringLiteral("--keys, --theme, --panel and --display-only go with --screenshot");
   }
   return options;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/app_options.h"
+#include "app/key_picture_file.h"
 #include "app/screenshot.h"
 #include "platform/persistent_session.h"
 #include "platform/qsettings_store.h"
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     std::fputs("numeryx " NUMERYX_VERSION "\n", stdout);
     return 0;
   }
-  // A screenshot never needs a display server.
-  if (!options.screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  // Neither a screenshot nor a key picture needs a display server.
+  const bool offScreen = !options.screenshot.isEmpty() || !options.keysPicture.isEmpty();
+  if (offScreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
 
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/window-icon.png")));
   QApplication::setFont(QFont(QStringLiteral("Roboto")));
   QApplication::setPalette(darkPalette());
+  if (!options.keysPicture.isEmpty()) return numeryx::writeKeyPictureFile(options);
 
   numeryx::CalculatorController controller;
   numeryx::CalculatorScreen screen(controller);

@@ -11,6 +11,7 @@ const std::string_view kUsage =
     "usage: numeryx-cli [--state FILE] [mode options] --keys \"ID ID ...\"\n"
     "       numeryx-cli [--state FILE] [mode options] --eval \"LINE\"\n"
     "       numeryx-cli [--state FILE] [mode options] --repl\n"
+    "       numeryx-cli --list-keys\n"
     "       numeryx-cli --version\n"
     "\n"
     "  --keys   presses the keys (\"2\", \"frac\", \"right\", \"enter\", \"lit:A\"; raw:ID for a "
@@ -21,6 +22,8 @@ const std::string_view kUsage =
     "  --eval   evaluates one input line as enter does and prints the result;\n"
     "           exit 1 and \"Error: ...\" when it fails\n"
     "  --repl   evaluates one input line per line of standard input\n"
+    "  --list-keys   prints every key identifier with the label it stands for and the keys\n"
+    "           that reach it on the calculator\n"
     "  --state FILE   loads the calculator's lasting state from the INI file FILE first and\n"
     "           saves it there afterwards\n"
     "\n"
@@ -47,7 +50,8 @@ int parseFix(std::string_view value) {
 }
 
 void setMode(CliOptions& options, CliMode mode, std::string argument = {}) {
-  if (options.mode != CliMode::help) throw UsageError{"give only one of --keys, --eval, --repl"};
+  if (options.mode != CliMode::help)
+    throw UsageError{"give only one of --keys, --eval, --repl, --list-keys"};
   options.mode = mode;
   options.argument = std::move(argument);
 }
@@ -80,6 +84,10 @@ CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
     }
     if (option == "--repl") {
       setMode(options, CliMode::repl);
+      continue;
+    }
+    if (option == "--list-keys") {
+      setMode(options, CliMode::listKeys);
       continue;
     }
     const bool takesValue = option == "--keys" || option == "--eval" || option == "--state" ||
@@ -115,7 +123,7 @@ CliOptions parseCommandLine(const std::vector<std::string_view>& arguments) {
   } else if (version) {
     options.mode = CliMode::version;
   } else if (options.mode == CliMode::help) {
-    throw UsageError{"nothing to do: give --keys, --eval or --repl"};
+    throw UsageError{"nothing to do: give --keys, --eval, --repl or --list-keys"};
   }
   return options;
 }

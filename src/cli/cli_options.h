@@ -9,7 +9,7 @@
 
 namespace numeryx {
 
-enum class CliMode { keys, eval, repl, help, version };
+enum class CliMode { keys, eval, repl, listKeys, help, version };
 
 // The mode options given on the command line; the settings not given stay as they are.
 struct ModeOptions {

@@ -9,6 +9,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_runs.h"
 #include "cli/state_file.h"
+#include "display/keypad/key_reference.h"
+#include "engine/utf8.h"
 #include "platform/qsettings_store.h"
 #include "state/persistence/calc_persistence.h"
 
@@ -23,6 +25,7 @@ int runMode(CalculatorController& controller, const CliOptions& options) {
       return runEval(controller, options.argument, std::cout);
     case CliMode::repl:
       return runRepl(controller, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+    case CliMode::listKeys:
     case CliMode::help:
     case CliMode::version:
       break;
@@ -44,6 +47,10 @@ int run(const std::vector<std::string_view>& arguments) {
   }
   if (options.mode == CliMode::version) {
     std::cout << "numeryx-cli " NUMERYX_VERSION "\n";
+    return 0;
+  }
+  if (options.mode == CliMode::listKeys) {
+    std::cout << toUtf8(keyReferenceText());
     return 0;
   }
   // Without --state a fresh default state: nothing is read from or written to the user's store.

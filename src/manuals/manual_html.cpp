@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "manuals/manual_keys.h"
+#include "widgets/key_style.h"
 
 namespace numeryx {
 
@@ -164,7 +165,7 @@ QString buildManualDocument(const std::vector<ManualBlock>& blocks, const QStrin
         if (image.isNull()) return QStringLiteral("error: %1: no picture %2").arg(b.origin, file);
         document.addResource(QTextDocument::ImageResource, QUrl(b.name), image);
         // The display alone is wide; the whole calculator is tall and may take less width.
-        const qreal width = pageWidth * (image.width() > image.height() ? 0.55 : 0.36);
+        const qreal width = pageWidth * (image.width() > image.height() ? 0.75 : 0.36);
         html += QStringLiteral(
                     "<p align=\"center\"%1><img src=\"%2\" width=\"%3\" height=\"%4\"><br>"
                     "<i>%5</i></p>")

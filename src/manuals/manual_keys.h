@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+#include "display/keypad/keypad_keys.h"
 #include "screens/keyboard_map.h"
-#include "screens/keypad_keys.h"
 
 namespace numeryx {
 
@@ -24,7 +24,7 @@ inline QString fromView(std::u16string_view text) {
 // arrows by ▲ ▼ ◄ ►, and 2nd as "2nd".
 inline std::optional<ManualKey> keyByLabel(const QString& label) {
   for (const KeyDefinition& key : kKeypadKeys) {
-    const QString name = key.logLabel.empty() ? fromView(key.label) : fromView(key.logLabel);
+    const QString name = fromView(printedLabel(key));
     // The key log spaces "ln  log" wider than a manual's text does.
     if (name.simplified() == label.simplified()) {
       return ManualKey{fromView(key.keyId), name.simplified(), key.kind};
@@ -44,7 +44,7 @@ inline std::optional<ManualKey> keyByCharacter(QChar c) {
   if (!binding) return std::nullopt;
   for (const KeyDefinition& key : kKeypadKeys) {
     if (key.keyId == binding->keyId) {
-      const QString name = key.logLabel.empty() ? fromView(key.label) : fromView(key.logLabel);
+      const QString name = fromView(printedLabel(key));
       return ManualKey{fromView(key.keyId), name.simplified(), key.kind, binding->withSecond};
     }
   }

@@ -8,6 +8,7 @@
 
 #include "manuals/manual_html.h"
 #include "manuals/manual_markup.h"
+#include "manuals/page_breaks.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ constexpr qreal kFooterMm = 9;  // below the text column, for the page number
 constexpr QRgb kAccent = 0xFF2C7FB8;
 
 qreal mm(qreal value) { return value / 25.4 * kDpi; }
+
+// The text layer keeps the letters as typed, so that search and copy find "öffnen": letter
+// spacing other than none turns the font's ligatures off, and this much of it is invisible.
+QFont unligatedFont(qreal pointSize) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(pointSize);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+  return font;
+}
 
 const char* kStyle =
     "body { font-family: 'DejaVu Sans'; }"
@@ -32,9 +42,7 @@ void drawFooter(QPainter& painter, const QRectF& column, const QString& title, i
   const qreal y = column.bottom() + mm(3);
   painter.setPen(QPen(QColor::fromRgba(kAccent), mm(0.25)));
   painter.drawLine(QPointF(column.left(), y), QPointF(column.right(), y));
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(8);
-  painter.setFont(font);
+  painter.setFont(unligatedFont(8));
   painter.setPen(QColor(0x55, 0x5a, 0x60));
   const QRectF band(column.left(), y + mm(1), column.width(), mm(kFooterMm - 4));
   painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -67,9 +75,7 @@ int main(int argc, char** argv) {
 
   QTextDocument document;
   document.documentLayout()->setPaintDevice(&writer);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(10);
-  document.setDefaultFont(font);
+  document.setDefaultFont(unligatedFont(10));
   document.setDefaultStyleSheet(QString::fromLatin1(kStyle));
   document.setDocumentMargin(0);
   document.setPageSize(column.size());
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
   }
   writer.setTitle(title);
   document.setPageSize(column.size());
+  numeryx::breakPagesBetweenBlocks(document);
 
   QPainter painter(&writer);
   const int pages = document.pageCount();
@@ -89,8 +96,10 @@ int main(int argc, char** argv) {
     if (i > 0) writer.newPage();
     painter.save();
     painter.translate(column.left(), column.top() - i * column.height());
+    // A line that starts on the page's bottom edge is the next page's first line: left out here,
+    // it is neither drawn nor in the text layer twice.
     document.drawContents(&painter,
-                          QRectF(0, i * column.height(), column.width(), column.height()));
+                          QRectF(0, i * column.height(), column.width(), column.height() - 1));
     painter.restore();
     drawFooter(painter, column, title, i + 1, pages);
   }

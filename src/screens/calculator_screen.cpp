@@ -1,9 +1,11 @@
 #include "screens/calculator_screen.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
 #include "screens/themes.h"
 #include "widgets/soft_shadow.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 bool sameId(std::u16string_view id, const QString& text) {
   return QStringView(id.data(), static_cast<qsizetype>(id.size())) == text;
+}
+
+QString qs(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -40,6 +46,15 @@ CalculatorScreen::CalculatorScreen(CalculatorController& controller, KeySink* si
   connect(panel_, &KeyLogPanel::closeRequested, this, [this] { slide_.toggle(); });
   connect(panel_, &KeyLogPanel::clearRequested, this, [this] { keyLog_.clear(); });
   connect(panel_, &KeyLogPanel::copyRequested, this, [this] { keyLog_.copy(); });
+  connect(panel_, &KeyLogPanel::copyLinePictureRequested, this,
+          [this](std::size_t line) { keyLog_.copyLinePicture(line); });
+  connect(panel_, &KeyLogPanel::copyLineTextRequested, this,
+          [this](std::size_t line) { keyLog_.copyLineText(line); });
+  // The key is the screen's, as every key is; the menu only names it.
+  auto* copyDisplay = new QAction(QStringLiteral("Copy display as image\tCtrl+Shift+S"), this);
+  connect(copyDisplay, &QAction::triggered, this, [this] { copyDisplayImage(); });
+  body_->display().setContextMenuPolicy(Qt::ActionsContextMenu);
+  body_->display().addAction(copyDisplay);
   connect(panel_, &KeyLogPanel::resizeDragged, this, [this](qreal dx) { slide_.resizeBy(dx); });
   listenerId_ = controller_.addListener([this] { onChange(); });
   onChange();
@@ -89,9 +104,18 @@ void CalculatorScreen::run(const KeyAction& action) {
   }
 }
 
+void CalculatorScreen::copyDisplayImage() { ScreenClipboard::copyDisplayImage(body_->display()); }
+
 void CalculatorScreen::useBinding(const KeyboardBinding& binding) {
+  if (!binding.sends.empty()) {
+    const auto* key = std::ranges::find(kKeypadKeys, binding.keyId, &KeyDefinition::keyId);
+    if (key == kKeypadKeys.end()) return;
+    lastPressedKey_.setValue(qs(binding.keyId));
+    run(keyboardAction(*key, binding.sends, binding.name));
+    return;
+  }
   if (binding.withSecond && !controller_.state().shift) tapKey(QStringLiteral("btn_2nd"));
-  tapKey(QString::fromUtf16(binding.keyId.data(), static_cast<qsizetype>(binding.keyId.size())));
+  tapKey(qs(binding.keyId));
 }
 
 void CalculatorScreen::onChange() {
@@ -118,6 +142,11 @@ void CalculatorScreen::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_C &&
       event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
     keyLog_.copy();
+    return;
+  }
+  if (event->key() == Qt::Key_S &&
+      event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    copyDisplayImage();
     return;
   }
   if (event->matches(QKeySequence::Copy)) {

@@ -38,6 +38,8 @@ class CalculatorScreen : public QWidget {
   // Returns false for an unknown keyId.
   bool tapKey(const QString& keyId);
   bool holdKey(const QString& keyId);
+  // A key of the keyboard as its binding says: the keypad key's tap, or the binding's own key.
+  void useBinding(const KeyboardBinding& binding);
   const LastPressedKey& lastPressedKey() const { return lastPressedKey_; }
 
   bool panelOpen() const { return slide_.isOpen(); }
@@ -51,6 +53,8 @@ class CalculatorScreen : public QWidget {
   const std::vector<detail::HistoryItem>& keyLog() const { return keyLog_.entries(); }
   void clearKeyLog() { keyLog_.clear(); }
   QString keyLogText() const { return keyLog_.text(); }
+  // Puts the display, at twice its size for print, on the clipboard (Ctrl+Shift+S).
+  void copyDisplayImage();
 
   bool manualOpen() const { return manuals_.isOpen(); }
   QWidget* manualOverlay() { return manuals_.overlay(); }
@@ -68,7 +72,6 @@ class CalculatorScreen : public QWidget {
  private:
   void onChange();
   void run(const KeyAction& action);
-  void useBinding(const KeyboardBinding& binding);
   WindowLayout currentLayout() const;
   void relayout();
 

@@ -16,10 +16,14 @@ QString keysFor(std::u16string_view id, bool raw) {
 
 std::optional<detail::HistoryItem> entryFor(const KeyDefinition& key, std::u16string_view id,
                                             bool raw) {
-  if (key.logLabel.empty()) return std::nullopt;
-  return detail::HistoryItem{
-      qs(key.logLabel), qs(key.logSecond), key.kind == ButtonStyleKind::enter, key.kind, false,
-      keysFor(id, raw)};
+  // 2nd is not logged: the entry of the key it arms shows it.
+  if (key.tapId == kShiftKey) return std::nullopt;
+  return detail::HistoryItem{qs(printedLabel(key)),
+                             qs(printedSecond(key)),
+                             key.kind == ButtonStyleKind::enter,
+                             key.kind,
+                             false,
+                             keysFor(id, raw)};
 }
 
 }  // namespace
@@ -51,6 +55,12 @@ KeyAction padAction(const PadKeyDefinition& key) {
   return {KeyAction::Kind::send, key.id, false,
           detail::HistoryItem{
               qs(key.logLabel), {}, false, ButtonStyleKind::digit, false, keysFor(key.id, false)}};
+}
+
+KeyAction keyboardAction(const KeyDefinition& key, std::u16string_view id,
+                         std::u16string_view name) {
+  return {KeyAction::Kind::send, id, false,
+          detail::HistoryItem{qs(name), {}, false, key.kind, false, keysFor(id, false)}};
 }
 
 detail::HistoryItem usedWithSecond(detail::HistoryItem item) {

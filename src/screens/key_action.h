@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "display/keypad/keypad_keys.h"
 #include "screens/history_item.h"
-#include "screens/keypad_keys.h"
 
 namespace numeryx {
 
@@ -22,6 +22,10 @@ KeyAction tapAction(const KeyDefinition& key, bool shift);
 // A long press; keys without one act as on a tap.
 KeyAction holdAction(const KeyDefinition& key, bool shift);
 KeyAction padAction(const PadKeyDefinition& key);
+// A keyboard key that sends a controller key of its own (a letter), logged as its name shows it
+// on the face of `key`, the keypad key it lights.
+KeyAction keyboardAction(const KeyDefinition& key, std::u16string_view id,
+                         std::u16string_view name);
 
 // The entry of a key that used up an armed 2nd: marked, and its keys led by "2nd", so that the
 // copied log replays from a state with 2nd not armed. Whether a key uses 2nd depends on the

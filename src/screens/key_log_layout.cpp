@@ -42,6 +42,7 @@ KeyLogLayout layoutKeyLog(const std::vector<detail::HistoryGroup>& groups, qreal
       layout.dividers.push_back(y + kDividerBand / 2);
       y += kDividerBand;
     }
+    const qreal top = y;
     qreal x = left;
     qreal rowHeight = 0;
     for (const detail::HistoryItem& item : groups[g]) {
@@ -57,6 +58,7 @@ KeyLogLayout layoutKeyLog(const std::vector<detail::HistoryGroup>& groups, qreal
       rowHeight = std::max(rowHeight, outer);
     }
     y += rowHeight;
+    layout.lines.emplace_back(0, top, width, y - top);
   }
   layout.height = y + kLogPadding;
   return layout;

@@ -17,6 +17,7 @@ struct KeyLogLayout {
   };
   std::vector<Chip> chips;
   std::vector<qreal> dividers;  // the y of each divider line
+  std::vector<QRectF> lines;    // the band of each line of the log, across the list
   qreal height = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/key_log_panel.h"
 
+#include <QAction>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,27 +69,51 @@ class PanelHeaderButton : public QWidget {
   std::function<void()> action_;
 };
 
-// Two sheets, one over the other: a label would not fit beside the others in a narrow panel.
-class CopyButton : public PanelHeaderButton {
+// A button with a drawn icon: a label would not fit beside the others in a narrow panel.
+class IconButton : public PanelHeaderButton {
  public:
-  CopyButton(std::function<void()> action, QWidget* parent)
-      : PanelHeaderButton(QStringLiteral("Copy key log"), std::move(action), parent) {
+  using PaintIcon = void (*)(QPainter&, const QRectF& icon);
+
+  IconButton(QString name, QString toolTip, PaintIcon paintIcon, std::function<void()> action,
+             QWidget* parent)
+      : PanelHeaderButton(std::move(name), std::move(action), parent), paintIcon_(paintIcon) {
     setFixedWidth(height() + 4);
-    setToolTip(QStringLiteral("Copy key log as text\nKeyboard: Ctrl+Shift+C"));
+    setToolTip(toolTip);
   }
 
  protected:
   void paintFace(QPainter& painter) override {
-    const qreal side = height() * 0.42;
-    const QRectF back(width() / 2.0 - side * 0.7, height() / 2.0 - side * 0.7, side, side);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(whiteAt(0.7), 1.4));
-    painter.drawRoundedRect(back, 1.5, 1.5);
-    painter.setBrush(whiteAt(0.7));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(back.translated(side * 0.4, side * 0.4), 1.5, 1.5);
+    const qreal side = height() * 0.6;
+    paintIcon_(painter, QRectF(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side, side));
   }
+
+ private:
+  PaintIcon paintIcon_;
 };
+
+// Two sheets, one over the other.
+void paintCopyIcon(QPainter& painter, const QRectF& icon) {
+  const qreal side = icon.width() / 1.4;
+  const QRectF back(icon.topLeft(), QSizeF(side, side));
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(whiteAt(0.7), 1.4));
+  painter.drawRoundedRect(back, 1.5, 1.5);
+  painter.setBrush(whiteAt(0.7));
+  painter.setPen(Qt::NoPen);
+  painter.drawRoundedRect(back.translated(side * 0.4, side * 0.4), 1.5, 1.5);
+}
+
+// Two keys, each with its 2nd label above it.
+void paintKeysIcon(QPainter& painter, const QRectF& icon) {
+  const qreal key = icon.width() * 0.44;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(whiteAt(0.7));
+  for (const qreal left : {icon.left(), icon.right() - key}) {
+    painter.drawRect(QRectF(left + key * 0.2, icon.top() + icon.height() * 0.12, key * 0.6, 1.2));
+    painter.drawRoundedRect(QRectF(left, icon.top() + icon.height() * 0.3, key, key * 0.8), 1.5,
+                            1.5);
+  }
+}
 
 class ResizeBand : public QWidget {
  public:
@@ -119,8 +144,10 @@ class ResizeBand : public QWidget {
 // frame, and only the entries in the exposed area are painted: the log can grow long.
 class KeyLogPanel::ListView : public QWidget {
  public:
-  ListView(const std::vector<detail::HistoryGroup>& groups, QWidget* parent)
-      : QWidget(parent), groups_(groups) {}
+  ListView(const std::vector<detail::HistoryGroup>& groups,
+           const std::optional<std::size_t>& selected,
+           std::function<void(std::optional<std::size_t>)> pick, QWidget* parent)
+      : QWidget(parent), groups_(groups), selected_(selected), pick_(std::move(pick)) {}
 
   void relayout(int width) {
     layout_ = layoutKeyLog(groups_, width);
@@ -133,11 +160,28 @@ class KeyLogPanel::ListView : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF exposed = QRectF(event->rect()).adjusted(-8, -8, 8, 8);
+    if (selected_ && *selected_ < layout_.lines.size()) {
+      painter.fillRect(
+          layout_.lines[*selected_].adjusted(0, -kDividerBand / 2, 0, kDividerBand / 2),
+          whiteAt(0.1));
+    }
     painter.setPen(QPen(whiteAt(0.12), 0.5));
     for (qreal y : layout_.dividers) painter.drawLine(QPointF(0, y), QPointF(width(), y));
     for (const KeyLogLayout::Chip& chip : layout_.chips) {
       if (chip.rect.intersects(exposed)) paintChip(painter, chip);
     }
+  }
+
+  // Either button selects the line under the pointer; the right one then opens the menu.
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPointF at = event->position();
+    std::optional<std::size_t> line;
+    for (std::size_t i = 0; i < layout_.lines.size(); ++i) {
+      const QRectF band = layout_.lines[i].adjusted(0, -kDividerBand / 2, 0, kDividerBand / 2);
+      if (band.contains(at)) line = i;
+    }
+    pick_(line);
+    event->accept();
   }
 
  private:
@@ -174,6 +218,8 @@ class KeyLogPanel::ListView : public QWidget {
   }
 
   const std::vector<detail::HistoryGroup>& groups_;
+  const std::optional<std::size_t>& selected_;
+  std::function<void(std::optional<std::size_t>)> pick_;
   KeyLogLayout layout_;
 };
 
@@ -183,9 +229,23 @@ KeyLogPanel::KeyLogPanel(QWidget* parent)
           QStringLiteral("◄◄"), [this] { emit closeRequested(); }, this)),
       clearButton_(new PanelHeaderButton(
           QStringLiteral("LÖSCHEN"), [this] { emit clearRequested(); }, this)),
-      copyButton_(new CopyButton([this] { emit copyRequested(); }, this)),
+      copyButton_(new IconButton(
+          QStringLiteral("Copy key log"),
+          QStringLiteral("Copy key log as text\nKeyboard: Ctrl+Shift+C"), paintCopyIcon,
+          [this] { emit copyRequested(); }, this)),
+      pictureButton_(new IconButton(
+          QStringLiteral("Copy keys as picture"),
+          QStringLiteral("Copy the keys of the selected calculation (else the newest) as a "
+                         "picture"),
+          paintKeysIcon,
+          [this] {
+            if (const auto line = lineToCopy()) emit copyLinePictureRequested(*line);
+          },
+          this)),
       scroll_(new QScrollArea(this)),
-      view_(new ListView(groups_, scroll_)),
+      view_(new ListView(
+          groups_, selected_, [this](std::optional<std::size_t> line) { selectLine(line); },
+          scroll_)),
       band_(new ResizeBand([this](qreal dx) { emit resizeDragged(dx); }, this)) {
   setAccessibleName(QStringLiteral("Verlauf der Tastenfolge"));
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -196,6 +256,17 @@ KeyLogPanel::KeyLogPanel(QWidget* parent)
   scroll_->viewport()->setAutoFillBackground(false);
   scroll_->setWidget(view_);
   view_->setAutoFillBackground(false);
+  view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto addLineAction = [this](const QString& text, void (KeyLogPanel::*signal)(std::size_t)) {
+    auto* action = new QAction(text, view_);
+    connect(action, &QAction::triggered, this, [this, signal] {
+      if (selected_) emit(this->*signal)(*selected_);
+    });
+    view_->addAction(action);
+  };
+  addLineAction(QStringLiteral("Copy keys as picture"), &KeyLogPanel::copyLinePictureRequested);
+  addLineAction(QStringLiteral("Copy keys as text"), &KeyLogPanel::copyLineTextRequested);
+  selectLine(std::nullopt);
   scrollAnim_.setTargetObject(scroll_->verticalScrollBar());
   scrollAnim_.setPropertyName("value");
   scrollAnim_.setDuration(kFollowMs);
@@ -205,9 +276,23 @@ KeyLogPanel::KeyLogPanel(QWidget* parent)
 
 void KeyLogPanel::setLog(const std::vector<detail::HistoryItem>& log) {
   groups_ = detail::groupKeyLog(log);
+  if (selected_ && *selected_ >= groups_.size()) selectLine(std::nullopt);
   scroll_->setVisible(!groups_.empty());
   placeChildren();
   update();
+}
+
+void KeyLogPanel::selectLine(std::optional<std::size_t> line) {
+  if (line && *line >= groups_.size()) line.reset();
+  selected_ = line;
+  for (QAction* action : view_->actions()) action->setEnabled(selected_.has_value());
+  view_->update();
+}
+
+std::optional<std::size_t> KeyLogPanel::lineToCopy() const {
+  if (selected_) return selected_;
+  if (groups_.empty()) return std::nullopt;
+  return groups_.size() - 1;
 }
 
 void KeyLogPanel::setColor(QColor color) {
@@ -245,6 +330,7 @@ void KeyLogPanel::placeChildren() {
   clearButton_->move(right - clearButton_->width(), (kTitleHeight - clearButton_->height()) / 2);
   closeButton_->move(clearButton_->x() - 4 - closeButton_->width(), clearButton_->y());
   copyButton_->move(closeButton_->x() - 4 - copyButton_->width(), clearButton_->y());
+  pictureButton_->move(copyButton_->x() - 4 - pictureButton_->width(), clearButton_->y());
   scroll_->setGeometry(0, kTitleHeight, width(), std::max(0, height() - kTitleHeight));
   view_->relayout(scroll_->viewport()->width());
   band_->setGeometry(width() - kResizeBand, 0, kResizeBand, height());
@@ -269,7 +355,7 @@ void KeyLogPanel::paintEvent(QPaintEvent*) {
   title.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
   painter.setFont(title);
   painter.setPen(whiteAt(0.7));
-  const int titleWidth = std::max(0, copyButton_->x() - 10 - 6);
+  const int titleWidth = std::max(0, pictureButton_->x() - 10 - 6);
   painter.drawText(QRect(10, 0, titleWidth, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(title).elidedText(QStringLiteral("Verlauf der Tastenfolge"),
                                                   Qt::ElideRight, titleWidth));

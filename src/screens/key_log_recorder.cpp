@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStringList>
+
+#include "screens/key_picture.h"
 
 namespace numeryx {
 
@@ -33,6 +36,27 @@ QString KeyLogRecorder::text() const {
 void KeyLogRecorder::copy() const {
   if (entries_.empty()) return;
   QGuiApplication::clipboard()->setText(text() + u'\n');
+}
+
+QString KeyLogRecorder::lineKeys(std::size_t line) const {
+  const std::vector<detail::HistoryGroup> lines = detail::groupKeyLog(entries_);
+  if (line >= lines.size()) return {};
+  QStringList keys;
+  for (const detail::HistoryItem& item : lines[line]) keys << item.keys;
+  return keys.join(u' ');
+}
+
+void KeyLogRecorder::copyLineText(std::size_t line) const {
+  const QString keys = lineKeys(line);
+  if (!keys.isEmpty()) QGuiApplication::clipboard()->setText(keys + u'\n');
+}
+
+void KeyLogRecorder::copyLinePicture(std::size_t line) const {
+  // Every logged entry names keys of the keypad, so none is unknown.
+  const KeypadPresses presses = pressesForKeys(lineKeys(line).toStdU16String());
+  if (presses.presses.empty()) return;
+  const KeyPicture picture(presses.presses, controller_.state().theme);
+  QGuiApplication::clipboard()->setImage(picture.image());
 }
 
 }  // namespace numeryx

@@ -27,6 +27,12 @@ class KeyLogRecorder {
   QString text() const;
   // Puts text() on the clipboard.
   void copy() const;
+  // The keys of line `line` of the log (counted from the oldest, as the panel shows them), as
+  // numeryx-cli --keys takes them.
+  QString lineKeys(std::size_t line) const;
+  void copyLineText(std::size_t line) const;
+  // Puts the line's keys on the clipboard as a key picture in the calculator's theme.
+  void copyLinePicture(std::size_t line) const;
 
  private:
   void add(const detail::HistoryItem& item);

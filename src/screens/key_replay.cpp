@@ -1,6 +1,7 @@
 #include "screens/key_replay.h"
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
+#include "screens/keyboard_map.h"
 
 namespace numeryx {
 
@@ -33,6 +34,13 @@ bool replayKey(CalculatorScreen& screen, QStringView token) {
   }
   for (const PadKeyDefinition& key : kPadKeys) {
     if (token == qs(key.id)) return screen.tapKey(qs(key.keyId));
+  }
+  // The keyboard's own keys (the letters), which no keypad key sends.
+  for (const KeyboardBinding& binding : kKeyboardBindings) {
+    if (!binding.sends.empty() && token == qs(binding.sends)) {
+      screen.useBinding(binding);
+      return true;
+    }
   }
   return false;
 }

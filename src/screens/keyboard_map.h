@@ -15,6 +15,9 @@ struct KeyboardBinding {
   std::u16string_view keyId;
   bool withSecond;
   std::u16string_view name;  // as tooltips and the README name it
+  // The controller key sent instead of the keypad key's own, which only lights up: a letter
+  // names its variable, where the variable key would cycle to it.
+  std::u16string_view sends = {};
 };
 
 // A named key held with Shift, as its qtKey: such a binding wins over the key's own.
@@ -41,6 +44,15 @@ inline constexpr auto kKeyboardBindings = std::to_array<KeyboardBinding>({
     {0, u'(', u"btn_lparen", false, u"("},
     {0, u')', u"btn_rparen", false, u")"},
     {0, u'!', u"btn_fact", false, u"!"},
+    {0, u'E', u"btn_ee", false, u"E"},  // as results write the power of ten: 1.5E-7
+    {0, u'x', u"btn_var", false, u"x", u"var:x"},
+    {0, u'y', u"btn_var", false, u"y", u"var:y"},
+    {0, u'z', u"btn_var", false, u"z", u"var:z"},
+    {0, u't', u"btn_var", false, u"t", u"var:t"},
+    {0, u'a', u"btn_var", false, u"a", u"var:a"},
+    {0, u'b', u"btn_var", false, u"b", u"var:b"},
+    {0, u'c', u"btn_var", false, u"c", u"var:c"},
+    {0, u'd', u"btn_var", false, u"d", u"var:d"},
     {Qt::Key_Return, 0, u"btn_enter", false, u"Enter"},
     {Qt::Key_Enter, 0, u"btn_enter", false, u""},
     {kWithShift | Qt::Key_Return, 0, u"btn_enter", true, u"Shift+Enter"},  // 2nd enter (entry)

@@ -23,13 +23,12 @@ QString secondName(const KeyDefinition& key) {
     case SecondFace::none:
       break;
   }
-  return qs(key.logSecond);
+  return qs(printedSecond(key));
 }
 
 // What a screen reader says: the key and its 2nd function.
 QString accessibleNameFor(const KeyDefinition& key) {
-  QString name = key.logLabel.empty() ? qs(key.label) : qs(key.logLabel);
-  name = name.simplified();
+  const QString name = qs(printedLabel(key)).simplified();
   const QString second = secondName(key);
   return second.isEmpty() ? name : name + QStringLiteral(", 2nd: ") + second;
 }

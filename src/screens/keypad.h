@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
 #include "screens/nav_pad.h"
 #include "widgets/calculator_button.h"
 #include "widgets/last_pressed_key.h"

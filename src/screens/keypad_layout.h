@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <array>
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
 
 namespace numeryx {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "screens/keypad_keys.h"
+#include "display/keypad/keypad_keys.h"
 #include "widgets/glow_animator.h"
 #include "widgets/last_pressed_key.h"
 

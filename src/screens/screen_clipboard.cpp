@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 #include "state/format/failed_result.h"
 #include "state/format/result_plain_text.h"
@@ -25,6 +26,15 @@ QString ScreenClipboard::newestResultText() const {
 void ScreenClipboard::copyNewestResult() const {
   const QString text = newestResultText();
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ScreenClipboard::copyDisplayImage(QWidget& display) {
+  constexpr qreal kPrintScale = 2;
+  QImage image(display.size() * kPrintScale, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kPrintScale);
+  image.fill(Qt::transparent);
+  display.render(&image);
+  QGuiApplication::clipboard()->setImage(image);
 }
 
 void ScreenClipboard::paste() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "screens/keyboard_map.h"
@@ -8,8 +9,9 @@
 
 namespace numeryx {
 
-// What the screen exchanges with the clipboard: a copy takes the newest result as plain text;
-// a paste gives the data editor a column, and elsewhere types each character that has a key.
+// What the screen exchanges with the clipboard: a copy takes the newest result as plain text,
+// or the display as an image; a paste gives the data editor a column, and elsewhere types each
+// character that has a key.
 class ScreenClipboard {
  public:
   // Pasting more than this is cut off: each character is a key press with its own log entry.
@@ -20,6 +22,8 @@ class ScreenClipboard {
 
   // Without a result the clipboard keeps what it holds.
   void copyNewestResult() const;
+  // The display as it is drawn now, at twice its logical pixels for print.
+  static void copyDisplayImage(QWidget& display);
   void paste();
 
  private:

@@ -12,16 +12,7 @@ namespace numeryx {
 
 namespace {
 
-constexpr qreal kCapRadius = 7;
 constexpr qreal kGlowRadius = 9;
-
-qreal lerp(qreal a, qreal b, qreal t) { return a + (b - a) * t; }
-
-QColor blendAlpha(QRgb a, QRgb b, qreal t) {
-  QColor c = QColor::fromRgba(a);
-  c.setAlphaF(lerp(QColor::fromRgba(a).alphaF(), QColor::fromRgba(b).alphaF(), t));
-  return c;
-}
 
 }  // namespace
 
@@ -109,45 +100,9 @@ void CalculatorButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void CalculatorButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  const QRectF cap = capRect().translated(0, press_);
-
-  // The 2nd-label strip, centred over the cap and free to overflow it.
-  const QRectF strip(cap.left(), capRect().top() - kStripGap - kStripHeight, cap.width(),
-                     kStripHeight);
-  switch (look_.secondFace) {
-    case SecondFace::moon:
-      paintMoonIcon(painter,
-                    QRectF(QPointF(), kMoonIconSize)
-                        .translated(strip.center() - QRectF(QPointF(), kMoonIconSize).center()));
-      break;
-    case SecondFace::document:
-      paintDocumentIcon(
-          painter, QRectF(QPointF(), kDocumentIconSize)
-                       .translated(strip.center() - QRectF(QPointF(), kDocumentIconSize).center()));
-      break;
-    case SecondFace::acute:
-      painter.setPen(QColor::fromRgba(kSecondLabelColor));
-      painter.setFont(faceFont(15, 700));
-      painter.drawText(strip, Qt::AlignCenter | Qt::TextDontClip, QStringLiteral("´"));
-      break;
-    case SecondFace::none:
-      if (!look_.secondLabel.isEmpty()) {
-        painter.setPen(QColor::fromRgba(kSecondLabelColor));
-        painter.setFont(faceFont(9, 600));
-        painter.drawText(strip, Qt::AlignCenter | Qt::TextDontClip, look_.secondLabel);
-      }
-      break;
-  }
-
-  const SoftShadow shadow{blendAlpha(0x55000000, 0x44000000, press_),
-                          QPointF(0, lerp(2, 1, press_)), lerp(3, 1, press_), 0};
-  paintSoftShadow(painter, cap, kCapRadius, shadow);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(capColor(look_.kind, active_));
-  painter.drawRoundedRect(cap, kCapRadius, kCapRadius);
-  face_.paintCentered(painter, cap.adjusted(2, 0, -2, 0), labelColor(look_.kind));
+  const QRectF cap = capRect();
+  const QRectF strip(cap.left(), cap.top() - kStripGap - kStripHeight, cap.width(), kStripHeight);
+  paintKey(painter, strip, cap.translated(0, press_), look_, face_, {active_, press_, false});
 }
 
 void paintKeyGlow(QPainter& painter, const QRectF& cell, qreal t) {

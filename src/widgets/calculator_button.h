@@ -6,19 +6,11 @@
 
 #include "widgets/glow_animator.h"
 #include "widgets/key_faces.h"
+#include "widgets/key_painter.h"
 #include "widgets/key_style.h"
 #include "widgets/last_pressed_key.h"
 
 namespace numeryx {
-
-struct ButtonLook {
-  ButtonStyleKind kind = ButtonStyleKind::function;
-  KeyFace face = KeyFace::label;
-  QString label;        // the face's text (the upper line of a stacked face)
-  QString small;        // the lower line of a stacked face
-  QString secondLabel;  // empty: none
-  SecondFace secondFace = SecondFace::none;
-};
 
 // One key of the keypad: the 2nd-label strip above a cap with a drop shadow. A tap or a long
 // press first marks the key in `lastPressedKey`, then emits `tapped` or `held`; the key glows
@@ -28,9 +20,9 @@ class CalculatorButton : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kStripHeight = 11;
-  static constexpr int kStripGap = 1;
-  static constexpr qreal kCapRatio = 1.4;
+  static constexpr int kStripHeight = kKeyStripHeight;
+  static constexpr int kStripGap = kKeyStripGap;
+  static constexpr qreal kCapRatio = kKeyCapRatio;
   static constexpr int kPressMs = 70;
 
   CalculatorButton(const ButtonLook& look, QString keyId, bool holdable,

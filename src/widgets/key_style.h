@@ -4,10 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace numeryx {
+#include "display/keypad/key_look.h"
 
-// The colour class of a key; the key log colours its entries the same way.
-enum class ButtonStyleKind { shift, function, digit, enter, darkGray };
+namespace numeryx {
 
 struct KeyColors {
   std::uint32_t cap;

@@ -29,7 +29,6 @@ constexpr std::array<RoleFont, 5> kRoleFonts{{
     {0, kBold},        // large
 }};
 static_assert(kRoleFonts.size() == static_cast<std::size_t>(TextRole::large) + 1);
-constexpr double kLargeCellsAcross = 9.6;
 
 constexpr double kTabSize = 14;
 constexpr double kMarkSize = 12;
@@ -38,6 +37,7 @@ constexpr double kHeaderGap = 2;    // between the header and the rows
 constexpr double kCellPadding = 2;  // left and right of a cell's text, inside its box
 constexpr double kCellGap = 4;      // between neighbouring cells
 constexpr double kTabCornerRadius = 2;
+constexpr double kRuleWidth = 1;  // the data editor's lines between its columns
 
 TextStyle styleOf(double size, int weight, bool onInk) {
   return TextStyle{size, onInk ? layout::kPaper : layout::kInk, weight, 1.0};
@@ -109,9 +109,7 @@ class RowScreenPainter {
   // The role's font, no taller than `maxSize`, in the colours of its background.
   TextStyle roleStyle(TextRole role, double maxSize, bool onInk) const {
     const RoleFont& font = kRoleFonts[static_cast<std::size_t>(role)];
-    const double size = font.size > 0
-                            ? font.size
-                            : screenTextSize(area_.width(), area_.height(), kLargeCellsAcross);
+    const double size = font.size > 0 ? font.size : largeTextSize(area_.width(), area_.height());
     return styleOf(std::min(size, maxSize), font.weight, onInk);
   }
 
@@ -228,6 +226,7 @@ class RowScreenPainter {
       place(cells, CellAlign::right, rightStart);
       place(cells, CellAlign::centre, rect.center().x() - groupWidth(cells, CellAlign::centre) / 2);
     }
+    if (row.columns && row.columnRules) paintColumnRules(cells, rect, lead > 0);
     const bool anyRight = rightStart < right;
 
     for (PlacedCell& placed : cells) {
@@ -255,6 +254,16 @@ class RowScreenPainter {
       expressions.paint(painter_, placed.line, {textLeft(placed, row.columns) - shift, baseline},
                         &placed.style, textWidth + shift);
       painter_.restore();
+    }
+  }
+
+  // A thin line of ink on the border between each two neighbouring columns.
+  void paintColumnRules(const std::vector<PlacedCell>& cells, QRectF rect, bool lead) {
+    const std::size_t first = lead ? 1 : 0;
+    for (std::size_t i = first + 1; i < cells.size(); ++i) {
+      painter_.fillRect(
+          QRectF(cells[i].left - kRuleWidth / 2, rect.top(), kRuleWidth, rect.height()),
+          argb(layout::kInk));
     }
   }
 

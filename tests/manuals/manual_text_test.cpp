@@ -1,10 +1,12 @@
 // The manuals against the calculator: every worked example is typed on the calculator's keys
 // and must show what the manual prints, and every key and menu word they name must exist.
+#include <QRegularExpression>
 #include <QtTest>
 #include <set>
 
 #include "display/screens/screen.h"
 #include "display/screens/screen_rows.h"
+#include "engine/messages/message_catalog.h"
 #include "manuals/manual_keys.h"
 #include "manuals/manual_markup.h"
 #include "screens/calculator_screen.h"
@@ -125,6 +127,38 @@ QStringList allMenuRows() {
   return rows;
 }
 
+// The messages the section on error messages explains: the shown text of each table row's first
+// cell.
+QStringList explainedMessages(const std::vector<ManualBlock>& blocks) {
+  QStringList messages;
+  bool inSection = false;
+  for (const ManualBlock& block : blocks) {
+    if (block.kind == ManualBlock::Kind::section) {
+      inSection = block.text.contains(QStringLiteral("Fehlermeldungen"));
+    }
+    if (!inSection || block.kind != ManualBlock::Kind::tableRow || block.cells.size() < 3) {
+      continue;
+    }
+    const bool explained =
+        !block.cells[1].trimmed().isEmpty() && !block.cells[2].trimmed().isEmpty();
+    if (!explained) continue;
+    const QStringList parts = block.cells[0].split(u'`');
+    for (qsizetype i = 1; i < parts.size(); i += 2) messages << parts[i];
+  }
+  return messages;
+}
+
+// A catalog text as the manual may show it: a name of its own in place of {1} and {2}, and one
+// line where the display breaks it.
+QRegularExpression shownForm(std::u16string_view text) {
+  QString pattern = QRegularExpression::escape(QString::fromStdU16String(std::u16string(text)));
+  for (const QString& slot : {QStringLiteral("\\{1\\}"), QStringLiteral("\\{2\\}")}) {
+    pattern.replace(slot, QStringLiteral(".+"));
+  }
+  pattern.replace(QStringLiteral("\\\n"), QStringLiteral(" "));
+  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
 }  // namespace
 
 class ManualTextTest : public QObject {
@@ -136,6 +170,7 @@ class ManualTextTest : public QObject {
   void namedKeysExist_data();
   void namedKeysExist();
   void menuWordsExist();
+  void everyMessageIsExplained();
 };
 
 void ManualTextTest::examplesShowWhatTheManualsPrint_data() {
@@ -222,6 +257,27 @@ void ManualTextTest::menuWordsExist() {
   }
   missing.removeDuplicates();
   QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+void ManualTextTest::everyMessageIsExplained() {
+  for (const Document& document : kDocuments) {
+    if (!QByteArray(document.name).contains("Bedienungsanleitung")) continue;
+    const QStringList explained = explainedMessages(blocksOf(document));
+    QVERIFY2(!explained.isEmpty(), document.name);
+    QStringList missing;
+    for (std::size_t id = 0; id < kMessageIdCount; ++id) {
+      const std::u16string_view text = messageTemplate(static_cast<MessageId>(id));
+      const QRegularExpression form = shownForm(text);
+      QVERIFY2(form.isValid(), qPrintable(form.errorString()));
+      const bool found = std::any_of(explained.begin(), explained.end(), [&](const QString& shown) {
+        return form.match(shown).hasMatch();
+      });
+      if (!found) missing << QString::fromStdU16String(std::u16string(text)).replace(u'\n', u' ');
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 does not explain (cause and cure) the messages:\n%2")
+                            .arg(QLatin1String(document.name), missing.join(u'\n'))));
+  }
 }
 
 }  // namespace numeryx

@@ -34,6 +34,7 @@ class KeyboardClipboardTest : public QObject {
   void shiftEnterPutsTheSelectedLineBack();
   void commandChordsTypeNothing();
   void keyboardLightsTheKey();
+  void hintsNameTheKeyboardKeys();
   void copyPutsTheNewestResult();
   void pasteTypesTheKeysItKnows();
   void pasteInTheDataEditorFillsTheList();
@@ -62,6 +63,7 @@ void KeyboardClipboardTest::keysActAsTaps_data() {
   row("open", Qt::Key_ParenLeft, "(", {"press:("}, "(");
   row("close", Qt::Key_ParenRight, ")", {"press:)"}, ")");
   row("factorial", Qt::Key_Exclam, "!", {"raw:factcycle"}, "! nCr nPr");
+  row("power of ten", Qt::Key_E, "E", {"press:EE"}, "EE");
   row("return", Qt::Key_Return, "\r", {"press:enter"}, "enter");
   row("keypad enter", Qt::Key_Enter, "\r", {"press:enter"}, "enter");
   row("backspace", Qt::Key_Backspace, "\b", {"press:delete"}, "delete");
@@ -73,6 +75,10 @@ void KeyboardClipboardTest::keysActAsTaps_data() {
   row("right", Qt::Key_Right, "", {"press:right"}, "►");
   row("escape", Qt::Key_Escape, "", {"press:clear"}, "clear");
   row("tab", Qt::Key_Tab, "\t", {"press:2nd"}, "");
+  // A letter names its variable, where the variable key would cycle to it.
+  row("letter x", Qt::Key_X, "x", {"press:var:x"}, "x");
+  row("letter t", Qt::Key_T, "t", {"press:var:t"}, "t");
+  row("letter d", Qt::Key_D, "d", {"press:var:d"}, "d");
   // Layout independence: the typed character decides, whatever the key's code.
   row("caret on another layout", Qt::Key_Dead_Circumflex, "^", {"press:power"}, "x□");
 }
@@ -118,7 +124,8 @@ void KeyboardClipboardTest::shiftEnterPutsTheSelectedLineBack() {
 void KeyboardClipboardTest::commandChordsTypeNothing() {
   Fixture f;
   QTest::keyClick(&f.screen, Qt::Key_7, Qt::ControlModifier);
-  QTest::keyClick(&f.screen, Qt::Key_A);
+  QTest::keyClick(&f.screen, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&f.screen, Qt::Key_Q);
   QTest::keyClick(&f.screen, Qt::Key_Space);
   QVERIFY(f.sink.calls.isEmpty());
   QVERIFY(f.screen.keyLog().empty());
@@ -131,6 +138,17 @@ void KeyboardClipboardTest::keyboardLightsTheKey() {
   QTest::keyClick(&f.screen, Qt::Key_5);
   QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_5"));
   QTRY_COMPARE_WITH_TIMEOUT(f.screen.body().keypad().button(28).glow(), 1.0, 1000);
+  QTest::keyClick(&f.screen, Qt::Key_B);
+  QCOMPARE(f.screen.lastPressedKey().value(), QStringLiteral("btn_var"));
+  QCOMPARE(f.sink.calls.back(), QStringLiteral("press:var:b"));
+}
+
+void KeyboardClipboardTest::hintsNameTheKeyboardKeys() {
+  QCOMPARE(keyboardHint(u"btn_var", u"clear var"),
+           QStringLiteral("Keyboard: x, y, z, t, a, b, c, d"));
+  QCOMPARE(keyboardHint(u"btn_delete", u"insert"),
+           QStringLiteral("Keyboard: Backspace, Delete; Insert for insert"));
+  QCOMPARE(keyboardHint(u"btn_math", u"test"), QString());
 }
 
 void KeyboardClipboardTest::copyPutsTheNewestResult() {
@@ -155,12 +173,26 @@ void KeyboardClipboardTest::copyPutsTheNewestResult() {
 
 void KeyboardClipboardTest::pasteTypesTheKeysItKnows() {
   Fixture f;
-  QGuiApplication::clipboard()->setText(QStringLiteral("12×(3−1)abc÷4\n"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("12×(3−1)qrs÷4\n"));
   QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(f.sink.calls,
            (QStringList{"press:1", "press:2", "press:*", "press:(", "press:3", "press:-", "press:1",
                         "press:)", "press:/", "press:4", "press:enter"}));
   QCOMPARE(f.controller.state().history.front().result, std::u16string(u"6"));
+  // The variables' letters are keys too: a pasted formula keeps them.
+  f.sink.calls.clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("2x+y"));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls, (QStringList{"press:2", "press:var:x", "press:+", "press:var:y"}));
+  QVERIFY(f.controller.state().input == u"2x+y");
+  // A copied result in scientific notation pastes back whole.
+  QTest::keyClick(&f.screen, Qt::Key_Escape);
+  f.sink.calls.clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1.5E-7"));
+  QTest::keyClick(&f.screen, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.sink.calls,
+           (QStringList{"press:1", "press:.", "press:5", "press:EE", "press:-", "press:7"}));
+  QVERIFY(f.controller.state().input == u"1.5E-7");
   // A huge clipboard is cut off instead of freezing the window.
   f.sink.calls.clear();
   QGuiApplication::clipboard()->setText(QString(100000, u'7'));

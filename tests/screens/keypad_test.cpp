@@ -72,6 +72,9 @@ void KeypadTest::everyIdentifierIsKnownToTheController() {
     }
   }
   for (const PadKeyDefinition& key : kPadKeys) check(padAction(key), false, key.keyId);
+  for (const KeyboardBinding& binding : kKeyboardBindings) {
+    if (!binding.sends.empty()) QVERIFY(typedVariable(binding.sends).has_value());
+  }
 }
 
 void KeypadTest::kindsColourTheLog() {
@@ -175,11 +178,14 @@ void KeypadTest::replayAcceptsKeyIdsIdentifiersAndHolds() {
   QVERIFY(replayKey(f.screen, u"-"));
   QVERIFY(replayKey(f.screen, u"up"));
   QVERIFY(replayKey(f.screen, u"hold:btn_neg"));
-  QCOMPARE(f.sink.calls, (QStringList{"press:7", "press:frac", "press:-", "press:up", "raw:ans"}));
+  QVERIFY(replayKey(f.screen, u"var:y"));  // a letter of the keyboard, as the key log writes it
+  QCOMPARE(f.sink.calls,
+           (QStringList{"press:7", "press:frac", "press:-", "press:up", "raw:ans", "press:var:y"}));
   QVERIFY(!replayKey(f.screen, u"btn_nothing"));
   QVERIFY(!replayKey(f.screen, u"lit:A"));
+  QVERIFY(!replayKey(f.screen, u"var:e"));
   QVERIFY(!replayKey(f.screen, u"hold:btn_up"));
-  QCOMPARE(f.sink.calls.size(), 5);
+  QCOMPARE(f.sink.calls.size(), 6);
 }
 
 }  // namespace numeryx

@@ -15,6 +15,7 @@
 #include "state/format/shown_value_input.h"
 #include "state/text/normalize/normalize.h"
 #include "state/text/template_parts.h"
+#include "state/text/template_syntax.h"
 #include "state/views/convert/conversion_menus.h"
 #include "state/views/data/data_editor_keys.h"
 #include "state/views/distr/distr_calc.h"
@@ -212,7 +213,8 @@ inline constexpr StateCheck kStateChecks[] = {mainLine,          menuPages,     
 
 // The first broken rule after `key`, with where it broke; empty when every rule holds. In the
 // two-dimensional mode a key of the keypad keeps the line well formed (`keypadOnly`): each
-// template opening has its separators and its closing, in order.
+// template opening has its separators and its closing, in order, each exponent box its end
+// mark, and the cursor never stands between a box's "^" and its mark.
 inline std::string brokenInvariant(const CalculatorState& state, std::u16string_view key,
                                    bool keypadOnly) {
   std::string failure;
@@ -220,9 +222,14 @@ inline std::string brokenInvariant(const CalculatorState& state, std::u16string_
     failure = check(state);
     if (!failure.empty()) break;
   }
-  if (failure.empty() && keypadOnly && state.modes.displayMode == DisplayMode::folio &&
-      !isWellFormedLine(state.input)) {
-    failure = "a malformed line";
+  if (failure.empty() && keypadOnly && state.modes.displayMode == DisplayMode::folio) {
+    const std::u16string& input = state.input;
+    const int cursor = std::clamp(state.cursor, 0, static_cast<int>(input.size()));
+    if (!isWellFormedLine(input)) {
+      failure = "a malformed line";
+    } else if (cursor < static_cast<int>(input.size()) && input[cursor] == kExponentOpen) {
+      failure = "the cursor inside an exponent box's opening";
+    }
   }
   if (failure.empty()) return {};
   return failure + " after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) +

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "display/layout/layout_constants.h"
+#include "display/screens/main_view_metrics.h"
 #include "state/controller/calculator_controller.h"
 #include "widgets/lcd_fonts.h"
+#include "widgets/lcd_frame.h"
 #include "widgets/main_view_scene.h"
 
 namespace numeryx {
@@ -210,6 +212,25 @@ class CalculatorDisplayTest : public QObject {
     QTRY_VERIFY(!display.cursorVisible());
     // Coarse timers may fire up to a twentieth of their interval early.
     QCOMPARE_GE(sinceKey.elapsed(), CalculatorDisplay::kBlinkIntervalMs * 19 / 20);
+  }
+
+  // The operation editor's and the reset screens' lines in their large size fit the area below
+  // the status bar, at the window's default size and beside it, with a cell's padding each side.
+  void largeLinesFitTheScreen() {
+    for (const QSize bounds : {QSize(398, 210), QSize(320, 190), QSize(700, 360)}) {
+      QImage image = blankImage(bounds);
+      LcdFonts fonts(&image);
+      QPainter painter(&image);
+      const QRectF area = paintStatusBar(
+          painter, paintLcdPanel(painter, QRectF(QPointF(0, 0), bounds)), u"DEG", fonts);
+      const double size = largeTextSize(area.width(), area.height());
+      for (const char* line : {"Enter operation.", "Set op:[enter] ↓", "[2nd][op] pastes",
+                               "to Home Screen.", "MEMORY CLEARED"}) {
+        const double width =
+            fonts.get(size, 700).metrics.horizontalAdvance(QString::fromUtf8(line)) + 4;
+        QVERIFY2(width <= area.width(), line);
+      }
+    }
   }
 
   void listenerFollowsTheController() {

@@ -152,6 +152,48 @@ class RowPainterTest : public QObject {
 
   // Eleven options wider than the screen: the row moves left by whole cells until the cursor's
   // cell, the last one, is in view as its solid block.
+  void columnRulesStandBetweenTheListsOnly() {
+    // Four rows as the data editor draws them: a number, then three lists.
+    const auto screenWithRules = [](bool rules) {
+      RowScreen screen;
+      for (const char16_t* number : {u"1", u"2", u"3", u"4"}) {
+        Row row;
+        row.columns = true;
+        row.leadColumn = true;
+        row.columnRules = rules;
+        row.cells = {cell(number), cell(u"12", CellAlign::right), cell(u"---", CellAlign::right),
+                     cell(u"", CellAlign::right)};
+        screen.rows.push_back(row);
+      }
+      return screen;
+    };
+    // Device columns where ink runs down through most of the screen's height.
+    const auto ruleColumns = [](const QImage& image) {
+      QList<int> columns;
+      const int tall = static_cast<int>(image.height() * 0.9);
+      for (int x = 0; x < image.width(); ++x) {
+        if (longestVerticalInkRun(
+                image, QRectF(x / kPixelRatio, 0, 1 / kPixelRatio, kArea.height())) >= tall) {
+          columns << x;
+        }
+      }
+      return columns;
+    };
+    QCOMPARE(ruleColumns(render(screenWithRules(false), true)).size(), 0);
+    const QList<int> columns = ruleColumns(render(screenWithRules(true), true));
+    QVERIFY2(!columns.isEmpty(), "no rule");
+    // Two lines, each about a pixel wide, splitting the width after the lead column in three.
+    QList<int> lines{columns.front()};
+    for (int i = 1; i < columns.size(); ++i) {
+      if (columns[i] > columns[i - 1] + 1) lines << columns[i];
+    }
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(columns.size() <= 2 * 2 * static_cast<int>(kPixelRatio));
+    const double between = (lines[1] - lines[0]) / kPixelRatio;
+    QVERIFY2(between > kArea.width() / 4 && between < kArea.width() / 3,
+             qPrintable(QString::number(between)));
+  }
+
   void aScrollingRowKeepsTheCursorCellInView() {
     Row options;
     options.scrolls = true;

@@ -63,7 +63,9 @@ class LineScan {
   int nextSpecial(int pos) const {
     for (int i = pos; i < end(); ++i) {
       const char16_t c = at(i);
-      if (isSigmaPi(c) || c == kExponentEnd || startsWith(i, kMfracOpening)) return i;
+      if (isSigmaPi(c) || c == kExponentEnd || c == kExponentOpen || startsWith(i, kMfracOpening)) {
+        return i;
+      }
       if (!folio_) continue;
       if (c == kPowerMark || c == u'√' || c == u'ⁿ' || c == kSlot || startsWith(i, kInverse) ||
           startsWith(i, kAbsOpening) || startsWith(i, kLogOpening) || isFracOpening(i)) {
@@ -77,8 +79,8 @@ class LineScan {
   void appendStyled(Range range, const TextStyle& style, bool sup) {
     if (range.length() <= 0) return;
     TextRun run{std::u16string(context_.textOf(range)), style};
-    // A flat exponent's run may hold end marks, which are never drawn.
-    std::erase(run.text, kExponentEnd);
+    // A flat exponent's run may hold end and box marks, which are never drawn.
+    std::erase_if(run.text, [](char16_t c) { return c == kExponentEnd || c == kExponentOpen; });
     if (sup) {
       line_.push_back(Item{RaisedText{std::move(run)}, Placement::top, 0});
     } else {
@@ -126,10 +128,7 @@ class LineScan {
   // Handles the special item at g and returns where the scan goes on.
   int handleSpecial(int g) {
     const char16_t c = at(g);
-    if (c == kExponentEnd) {
-      // Never drawn; a cursor in front of it is at the end of the exponent it closes.
-      return g + 1;
-    }
+    if (c == kExponentOpen || c == kExponentEnd) return boxMark(g);
     if (isSigmaPi(c)) {
       if (const int next = trySigmaPi(g); next >= 0) return next;
     } else if (folio_ && startsWith(g, kLogOpening)) {
@@ -277,6 +276,19 @@ class LineScan {
     return close + 1;
   }
 
+  // The marks are never drawn: a cursor in front of an end mark is at the end of the exponent
+  // it closes. The one-line mode reads a box as a bracketed exponent and shows its brackets.
+  int boxMark(int g) {
+    const auto exponent = innermostExponentAt(context_.text, g);
+    const bool bracket =
+        !folio_ && exponent && exponent->box && (at(g) == kExponentOpen || exponent->end == g);
+    if (bracket) {
+      if (cursorAt(g)) appendCursor(call_.base, false);
+      line_.push_back(Item{TextRun{at(g) == kExponentOpen ? u"(" : u")", call_.base}});
+    }
+    return g + 1;
+  }
+
   // A "▯" on the line itself; the cursor on it fills it unless it has just left an exponent.
   int emptySlot(int g) {
     const bool filled = cursorAt(g) && !call_.exitedExp;
@@ -296,7 +308,7 @@ class LineScan {
   int exponent(int g) {
     if (cursorAt(g)) appendCursor(call_.base, false);
     const bool full = call_.depth < layout::kFlatExponentDepth;
-    const int first = g + 1;
+    const int first = exponentAt(context_.text, g).contentStart;
     // Flat from the fifth level on: the same extent, drawn as one raised run.
     const int last = exponentEnd(context_.text, g, end());
     const double x = sizeOr(call_.exponent, layout::kDefaultExponentSize);

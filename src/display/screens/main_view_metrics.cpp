@@ -13,12 +13,19 @@ constexpr double kSmallTextRatio = 0.55;
 constexpr double kCellWidthRatio = 0.6;     // of the monospace font's size
 constexpr double kMarkerWidthRatio = 0.85;  // the "◄" marker
 constexpr double kRowEndMargin = 4;         // kept free at the right end of a row
+// The longest line of the reset screens and the operation editor is sixteen cells; one cell
+// more leaves room for the cells' padding and the font's advance beyond 0.6 of its size.
+constexpr double kLargeCellsAcross = 17 * kCellWidthRatio;
 
 }  // namespace
 
 double screenTextSize(double width, double height, double cellsAcross) {
   const double byHeight = std::clamp(height / 4 * 0.9, kMinTextSize, kMaxTextSize);
   return std::clamp((width - 4) / cellsAcross, kMinTextSize, byHeight);
+}
+
+double largeTextSize(double width, double height) {
+  return screenTextSize(width, height, kLargeCellsAcross);
 }
 
 MainViewTextSizes mainViewTextSizes(double width, double height) {

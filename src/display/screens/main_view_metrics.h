@@ -11,6 +11,10 @@ struct MainViewTextSizes {
 // height, within 10..38 pixels.
 double screenTextSize(double width, double height, double cellsAcross);
 
+// The size of the reset screens and the operation editor: their longest line ("Enter
+// operation.", sixteen cells) fits across without being cut.
+double largeTextSize(double width, double height);
+
 // The normal size fits nine cells across (screenTextSize); the small size is 0.55 of it.
 MainViewTextSizes mainViewTextSizes(double width, double height);
 

@@ -51,6 +51,9 @@ struct Row {
   // With columns: the first cell is a narrow column as wide as two digits (row numbers), the
   // others share the rest.
   bool leadColumn = false;
+  // With columns: a thin vertical line between neighbouring columns, the lead column's border
+  // left out (the data editor's lists).
+  bool columnRules = false;
   bool blinks = false;  // inverse only while the blink phase is on
   // A row of options that may be wider than the screen: it shows whole cells only, shifted
   // left so that the cursor's cell (else the inverse one) stays in view.

@@ -32,6 +32,7 @@ Row dataRow(const CalculatorState& state, int index) {
   Row row;
   row.columns = true;
   row.leadColumn = true;
+  row.columnRules = true;
   row.cells.push_back(Cell{.text = numberText(index + 1), .role = TextRole::small});
   for (int list = 0; list < 3; ++list) {
     const auto& values = state.dataLists[static_cast<std::size_t>(list)];
@@ -105,8 +106,8 @@ Row setupRow(const StatState& stat, const SetupLine& line) {
   const bool selected = stat.setupRow == line.row;
   for (int i = 0; i < line.optionCount; ++i) {
     row.cells.push_back(Cell{.text = std::u16string(line.options[static_cast<std::size_t>(i)]),
-                             .inverse = i == chosen && !selected,
-                             .blinkingCursor = i == chosen && selected,
+                             .inverse = i == chosen,
+                             .blinks = i == chosen && selected,
                              .role = TextRole::strong});
   }
   return row;
@@ -171,7 +172,8 @@ RowScreen regSetupScreen(const CalculatorState& state) {
         Cell{.text = std::u16string(equation->equation), .role = TextRole::strong});
   }
   last.cells.push_back(Cell{.text = u"CALC",
-                            .blinkingCursor = stat.setupRow == SetupRow::calc,
+                            .inverse = stat.setupRow == SetupRow::calc,
+                            .blinks = true,
                             .align = CellAlign::right,
                             .role = TextRole::strong});
   screen.rows.push_back(std::move(last));

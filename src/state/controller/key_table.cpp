@@ -25,4 +25,11 @@ std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key) {
   return pair->value;
 }
 
+std::optional<std::u16string_view> typedVariable(std::u16string_view key) {
+  if (!key.starts_with(kVariablePrefix)) return std::nullopt;
+  const auto* name = std::ranges::find(kUserVariables, key.substr(kVariablePrefix.size()));
+  if (name == kUserVariables.end()) return std::nullopt;
+  return *name;
+}
+
 }  // namespace numeryx

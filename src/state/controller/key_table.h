@@ -133,6 +133,10 @@ inline constexpr auto kMainKeys = std::to_array<MainKeyEntry>({
 
 inline constexpr std::u16string_view kLiteralPrefix = u"lit:";
 
+// "var:x" … "var:d", the keyboard's letters: each writes its variable wherever the variable key
+// writes one, and names it directly where the variable key cycles through them.
+inline constexpr std::u16string_view kVariablePrefix = u"var:";
+
 struct KeyPair {
   std::u16string_view key;
   std::u16string_view value;
@@ -181,5 +185,7 @@ std::u16string_view secondaryFor(std::u16string_view key);
 // The same, the cursor pad's 2nd functions included.
 std::u16string_view secondaryForAnyKey(std::u16string_view key);
 std::optional<std::u16string_view> storeShortcutFor(std::u16string_view key);
+// The user variable a "var:" key names, or none for any other key.
+std::optional<std::u16string_view> typedVariable(std::u16string_view key);
 
 }  // namespace numeryx

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
+#include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
+#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {
@@ -150,12 +151,19 @@ bool moveInsideMathTemplate(LineEditor& editor, int delta, int& p) {
 }
 
 // At the end of an exponent, ► writes the end mark and steps behind it, so that what comes next
-// stands on the base line.
+// stands on the base line. A box has its mark: ► steps behind it from its end or its empty slot.
 bool leaveExponent(LineEditor& editor, int& p) {
   if (editor.layout != DisplayMode::folio) return false;
   const std::u16string_view text = editor.text;
+  if (const auto box = innermostBoxAt(text, p);
+      box && box->closedIn(text) &&
+      (p == box->end || (p == box->contentStart && isEmptyPart(text, p, box->end)))) {
+    p = box->end + 1;
+    editor.memory.exitedExp = true;
+    return true;
+  }
   const auto exponent = innermostExponentAt(text, p);
-  if (!exponent || exponent->end != p || p == exponent->caret + 1) return false;
+  if (!exponent || exponent->end != p || p == exponent->contentStart) return false;
   if (p < static_cast<int>(text.size()) && text[p] == kExponentEnd) return false;
   editor.line().replace(p, 0, std::u16string_view(&kExponentEnd, 1));
   p += 1;
@@ -169,11 +177,12 @@ void plainStep(LineEditor& editor, int delta, int& p) {
   const int size = static_cast<int>(text.size());
   p = std::clamp(p + delta, 0, size);
   if (delta > 0) {
-    const bool intoExponent = p < size && text[p] == kPowerMark;
-    if (intoExponent) p += 1;
+    const bool intoExponent = p < size && (text[p] == kPowerMark || text[p] == kExponentOpen);
+    if (intoExponent) p = exponentAt(text, text[p] == kPowerMark ? p : p - 1).contentStart;
     editor.memory.exitedExp = !intoExponent;
   } else {
     editor.memory.exitedExp = false;
+    if (p < size && text[p] == kExponentOpen) p -= 1;
     if (p < size && text[p] == kPowerMark) {
       // Leaving an exponent to the left passes its alphanumeric base too.
       p -= 1;
@@ -185,6 +194,11 @@ void plainStep(LineEditor& editor, int delta, int& p) {
     p = math->snapToNearestSlotBoundary(p);
   }
   if (const auto opening = insideFracOpening(text, p)) p = opening->contentStart;
+  // An empty box is entered on its slot.
+  if (const auto box = innermostBoxAt(text, p);
+      box && isEmptyPart(text, box->contentStart, box->end)) {
+    p = box->contentStart;
+  }
   if (const auto m = findEnclosingMfrac(text, p)) {
     if (const int wholeStart = m->start + kMfracOpeningLength;
         p <= m->comma1 && isEmptyPart(text, wholeStart, m->comma1)) {
@@ -209,8 +223,14 @@ void plainStep(LineEditor& editor, int delta, int& p) {
 
 void moveCursor(LineEditor& editor, int delta) {
   int p = editor.cursor;
-  if (moveInsideAbs(editor, delta, p) || moveInsideMfrac(editor.text, delta, p) ||
-      moveInsideFrac(editor.text, delta, p)) {
+  // An exponent box steps as the line does, inside any template's part.
+  const bool byBox = editor.layout == DisplayMode::folio &&
+                     ((delta > 0 && opensExponentBox(editor.text, p)) ||
+                      innermostBoxPartAt(editor.text, p).has_value());
+  if (byBox) {
+    plainStep(editor, delta, p);
+  } else if (moveInsideAbs(editor, delta, p) || moveInsideMfrac(editor.text, delta, p) ||
+             moveInsideFrac(editor.text, delta, p)) {
     editor.memory.exitedExp = false;
   } else if (!moveInsideMathTemplate(editor, delta, p)) {
     plainStep(editor, delta, p);

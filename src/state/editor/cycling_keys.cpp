@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
-#include "state/editor/line_editor.h"
+#include "state/text/exponent_extent.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
+#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {
@@ -86,12 +87,20 @@ void cyclePiEI(LineEditor& editor) {
 }
 
 void cycleExpTen(LineEditor& editor) {
-  static const std::vector<std::u16string> folio{std::u16string(kExpPower),
-                                                 std::u16string(kTenPower)};
+  // The two-dimensional powers open a box; the cycle swaps what stands before its slot.
+  static const std::vector<std::u16string> folio{concat({u"e", kExponentBoxOpening}),
+                                                 concat({u"10", kExponentBoxOpening})};
   static const std::vector<std::u16string> classic{u"e^(", u"10^("};
-  const auto& entries = editor.layout == DisplayMode::classic ? classic : folio;
-  cycleThrough(editor, entries, {editor.memory.expCycleText, editor.memory.expCycleCursor},
-               [&] { insertText(editor, entries.front()); });
+  const bool isClassic = editor.layout == DisplayMode::classic;
+  const auto& entries = isClassic ? classic : folio;
+  cycleThrough(editor, entries, {editor.memory.expCycleText, editor.memory.expCycleCursor}, [&] {
+    if (isClassic) {
+      insertText(editor, entries.front());
+      return;
+    }
+    insertText(editor, concat({u"e", kEmptyExponentBox}));
+    editor.line().moveCursor(-lengthOf(kEmptyExponentBox) + kExponentBoxOpeningLength);
+  });
 }
 
 void cycleFact(LineEditor& editor) {
@@ -114,9 +123,9 @@ void cycleLnLog(LineEditor& editor) {
   const bool classic = editor.layout == DisplayMode::classic;
   const bool continued = editor.memory.lnLogCycleText.has_value() && start >= 0 &&
                          start <= static_cast<int>(input.size());
-  const auto& entries = classic                                                     ? kLnLogClassic
-                        : templateHolding(input, continued ? start : editor.cursor) ? kLnLogInPart
-                                                                                    : kLnLogFolio;
+  const int at = continued ? start : editor.cursor;
+  const bool inPart = templateHolding(input, at) || innermostBoxAt(input, at);
+  const auto& entries = classic ? kLnLogClassic : inPart ? kLnLogInPart : kLnLogFolio;
   const bool valid =
       editor.memory.lnLogCycleText && start >= 0 && start <= static_cast<int>(input.size()) &&
       input.substr(static_cast<std::size_t>(start)).starts_with(*editor.memory.lnLogCycleText) &&

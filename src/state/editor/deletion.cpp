@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
+#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {
@@ -42,8 +42,8 @@ void removeRange(LineEditor& editor, int from, int to) {
   line.setCursor(from);
   if (editor.layout != DisplayMode::folio) return;
   const std::u16string_view text = editor.text;
-  const bool emptyExponent =
-      from > 0 && text[from - 1] == kPowerMark && exponentEnd(text, from - 1) == from;
+  const auto exponent = innermostExponentAt(text, from);
+  const bool emptyExponent = exponent && exponent->contentStart == from && exponent->end == from;
   const auto holder = templateHolding(text, from);
   const auto* part = holder ? partStartingAt(*holder, from) : nullptr;
   if (emptyExponent || (part != nullptr && part->end == from)) {
@@ -68,8 +68,8 @@ void erasePlain(LineEditor& editor) {
   } else if (const auto unit = unitEndingAt(text, cursor)) {
     from = unit->start;
   }
-  const bool inPart =
-      editor.layout == DisplayMode::folio && templateHolding(text, cursor).has_value();
+  const bool inPart = editor.layout == DisplayMode::folio &&
+                      (templateHolding(text, cursor) || innermostBoxAt(text, cursor));
   if (text[cursor - 1] == kPowerMark) {
     // The exponent joins the base line, and its end mark goes with the "^".
     if (const int end = exponentEnd(text, cursor - 1);
@@ -125,6 +125,36 @@ bool deleteAtTemplateEdge(LineEditor& editor) {
   return true;
 }
 
+// Delete at an exponent box's edge: behind its end mark the box goes whole when it is empty,
+// else the cursor steps into it and takes its last character; at the start of its content the
+// box goes whole when empty, else its content joins the base line. True when the cursor was at
+// such an edge.
+bool deleteAtBoxEdge(LineEditor& editor) {
+  const std::u16string_view text = editor.text;
+  const int cursor = editor.cursor;
+  const bool behind = text[cursor - 1] == kExponentEnd;
+  int caret = cursor - kExponentBoxOpeningLength;
+  if (behind) {
+    const auto closed = innermostExponentAt(text, cursor - 1);
+    caret = closed ? closed->caret : -1;
+  }
+  if (caret < 0 || !opensExponentBox(text, caret)) return false;
+  const ExponentExtent box = exponentAt(text, caret);
+  if (behind ? box.end != cursor - 1 : box.contentStart != cursor) return false;
+  EditLine line = editor.line();
+  if (isEmptyPart(text, box.contentStart, box.end)) {
+    removeRange(editor, box.caret, box.closedIn(text) ? box.end + 1 : box.end);
+  } else if (behind) {
+    line.setCursor(box.end);
+    deleteBeforeCursor(editor);
+  } else {
+    if (box.closedIn(text)) line.replace(box.end, 1, u"");
+    line.replace(box.caret, kExponentBoxOpeningLength, u"");
+    line.setCursor(box.caret);
+  }
+  return true;
+}
+
 }  // namespace
 
 void deleteBeforeCursor(LineEditor& editor) {
@@ -133,7 +163,13 @@ void deleteBeforeCursor(LineEditor& editor) {
   const int cursor = line.cursor();
   if (cursor == 0) return;
   const bool folio = editor.layout == DisplayMode::folio;
-  if (line.text()[cursor - 1] == kExponentEnd) {
+  if (folio && deleteAtBoxEdge(editor)) return;
+  const auto closed = innermostExponentAt(line.text(), cursor - 1);
+  if (folio && closed && closed->end == cursor - 1 && closed->end - closed->contentStart == 1) {
+    // A closed one-character exponent, as x² writes it, turns into an empty box.
+    line.replace(closed->caret, cursor - closed->caret, kEmptyExponentBox);
+    line.setCursor(closed->caret + kExponentBoxOpeningLength);
+  } else if (line.text()[cursor - 1] == kExponentEnd) {
     // Back into the exponent, and its last character goes.
     line.replace(cursor - 1, 1, u"");
     line.setCursor(cursor - 1);

@@ -108,6 +108,9 @@ EditorKeyResult runEditorKey(LineEditor& editor, std::u16string_view key) {
     const std::u16string_view text = key.substr(kLiteralPrefix.size());
     if (!text.empty()) insertText(editor, text);
     result = EditorKeyResult::done;
+  } else if (const auto name = typedVariable(key)) {
+    insertText(editor, *name);
+    result = EditorKeyResult::done;
   } else if (const MainKeyEntry* entry = findMainKey(key)) {
     result = runEditorAction(editor, *entry);
   }

@@ -7,8 +7,9 @@
 
 namespace numeryx {
 
-// The keys of the main line that every editor takes alike: writing, templates, the cycling
-// keys, ◄ ►, ▲ ▼ between stacked parts, delete and insert/overwrite.
+// The keys of the main line that every editor takes alike: writing (the keyboard's variable
+// letters too), templates, the cycling keys, ◄ ►, ▲ ▼ between stacked parts, delete and
+// insert/overwrite.
 
 enum class EditorKeyResult {
   done,     // the editor took the key

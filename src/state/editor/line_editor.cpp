@@ -8,6 +8,7 @@
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/text/white_space.h"
+#include "state/editor/cursor_moves.h"
 
 namespace numeryx {
 namespace {
@@ -46,7 +47,9 @@ bool overwriteIsBlocked(const LineEditor& editor) {
   }
   if (editor.layout == DisplayMode::folio) {
     const char16_t under = input[static_cast<std::size_t>(p)];
-    if (under == u')' || under == u',' || startsTemplate(input, p)) return true;
+    if (under == u')' || under == u',' || under == kExponentEnd || startsTemplate(input, p)) {
+      return true;
+    }
   }
   return false;
 }
@@ -88,11 +91,26 @@ void writeText(LineEditor& editor, std::u16string_view text) {
 
 void insertText(LineEditor& editor, std::u16string_view text) {
   beginEdit(editor);
+  if (text == u")" && editor.layout == DisplayMode::folio) {
+    const ClosingBracket closing = closingBracketAt(editor.text, editor.cursor);
+    switch (closing.kind) {
+      case ClosingBracket::leavesPart:
+        editor.line().setCursor(closing.partEnd);
+        moveCursor(editor, 1);
+        return;
+      case ClosingBracket::stepsOver:
+        editor.line().moveCursor(1);
+        return;
+      case ClosingBracket::bracket:
+        break;
+    }
+  }
   // Only parentheses and commas can change how the line's templates pair up.
   const std::u16string_view pairing = u"(),";
   const bool structural = text.find_first_of(pairing) != std::u16string_view::npos ||
                           pairing.find(editor.line().underCursor()) != std::u16string_view::npos;
-  if (editor.layout != DisplayMode::folio || !structural || !isWellFormedLine(editor.text)) {
+  if (editor.layout != DisplayMode::folio || !structural ||
+      !isWellFormedLine(editor.text)) {
     writeText(editor, text);
     return;
   }

@@ -27,7 +27,7 @@ bool templateLimitReached(const LineEditor& editor) {
 int operandStart(std::u16string_view text, int cursor) {
   int start = currentSlotStart(text, cursor);
   if (const auto exponent = innermostExponentAt(text, cursor)) {
-    start = std::max(start, exponent->caret + 1);
+    start = std::max(start, exponent->contentStart);
   }
   // A ")" without its "(" ends what came before: the operand starts behind it.
   int depth = 0;
@@ -83,7 +83,7 @@ void insertFractionTemplate(LineEditor& editor, bool reciprocal) {
 
 void insertSquare(LineEditor& editor) {
   insertAnsIfNeeded(editor);
-  insertText(editor, u"^2");
+  insertText(editor, editor.classic() ? u"^2" : kClosedSquare);
 }
 
 void insertFraction(LineEditor& editor) {
@@ -146,8 +146,8 @@ void insertPower(LineEditor& editor) {
   // On an empty slot the power goes behind it, so that the slot becomes its base.
   const int at = onSlot(editor) ? editor.cursor + 1 : editor.cursor;
   EditLine line = editor.line();
-  line.replace(at, 0, kEmptyPower);
-  line.setCursor(at + 1);
+  line.replace(at, 0, kEmptyExponentBox);
+  line.setCursor(at + kExponentBoxOpeningLength);
 }
 
 void insertMathTemplate(LineEditor& editor, char16_t symbol) {

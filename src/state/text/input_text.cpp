@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "state/text/exponent_extent.h"
 #include "state/text/paren_structure.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
@@ -181,25 +182,9 @@ int currentMathTemplateDepth(std::u16string_view text, int cursor) {
 
 int currentPowerDepth(std::u16string_view text, int cursor) {
   int depth = 0;
-  int i = std::clamp(cursor, 0, length(text)) - 1;
-  while (i >= 0) {
-    const char16_t c = text[i];
-    if (c == kPowerMark) {
-      ++depth;
-      --i;
-    } else if (c == u')') {
-      int nesting = 0;
-      do {
-        if (text[i] == u')') ++nesting;
-        if (text[i] == u'(') --nesting;
-        --i;
-      } while (i >= 0 && nesting > 0);
-      if (nesting > 0) break;
-    } else if (isAsciiLetter(c) || isDigit(c) || c == u'_' || c == u'.' || c == kSlot) {
-      --i;
-    } else {
-      break;
-    }
+  for (auto exponent = innermostExponentAt(text, cursor); exponent;
+       exponent = innermostExponentAt(text, exponent->caret)) {
+    ++depth;
   }
   return depth;
 }

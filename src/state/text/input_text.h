@@ -60,7 +60,7 @@ std::optional<MathTemplateInfo> findEnclosingMathTemplate(std::u16string_view te
 
 // How many fraction, mixed-fraction, root, abs, Σ and Π templates surround the cursor.
 int currentMathTemplateDepth(std::u16string_view text, int cursor);
-// How many exponents the cursor stands in, walking left over the operand chain.
+// How many exponents the cursor stands in.
 int currentPowerDepth(std::u16string_view text, int cursor);
 // The start of the operand that ends at the cursor: after the enclosing "(" or a "," of the same
 // depth, else 0.

@@ -33,6 +33,19 @@ std::optional<Opening> openingAt(std::u16string_view text, int i) {
   return std::nullopt;
 }
 
+// A box is whole like a template's part: closed by its end mark, never empty, and its brackets
+// and commas are its own.
+bool isWholeBox(std::u16string_view text, int caret) {
+  const ExponentExtent box = exponentAt(text, caret);
+  if (!box.closedIn(text) || box.contentStart >= box.end) return false;
+  int depth = 0;
+  for (int i = box.contentStart; i < box.end; ++i) {
+    if (text[i] == u'(') ++depth;
+    if ((text[i] == u')' && --depth < 0) || (text[i] == u',' && depth == 0)) return false;
+  }
+  return depth == 0;
+}
+
 }  // namespace
 
 bool TemplateParts::allEmpty(std::u16string_view text) const {
@@ -78,6 +91,15 @@ std::optional<TemplateParts> templateHolding(std::u16string_view text, int p) {
   return innermost;
 }
 
+std::optional<ExponentExtent> innermostBoxPartAt(std::u16string_view text, int p) {
+  auto box = innermostBoxAt(text, p);
+  if (!box) return std::nullopt;
+  if (const auto holder = templateHolding(text, p); holder && holder->start > box->caret) {
+    return std::nullopt;
+  }
+  return box;
+}
+
 std::optional<TemplateParts> templateClosedAt(std::u16string_view text, int close) {
   const ParenStructure parens(text);
   for (int i = close - 1; i >= 0; --i) {
@@ -89,6 +111,7 @@ std::optional<TemplateParts> templateClosedAt(std::u16string_view text, int clos
 bool isWellFormedLine(std::u16string_view text) {
   const ParenStructure parens(text);
   for (int i = 0; i < lengthOf(text); ++i) {
+    if (opensExponentBox(text, i) && !isWholeBox(text, i)) return false;
     const auto opening = openingAt(text, i);
     if (!opening) continue;
     const auto found = templateAt(text, parens, i);
@@ -100,6 +123,28 @@ bool isWellFormedLine(std::u16string_view text) {
     }
   }
   return true;
+}
+
+ClosingBracket closingBracketAt(std::u16string_view text, int p) {
+  std::optional<TemplateParts::Part> part;
+  if (const auto box = innermostBoxPartAt(text, p)) {
+    part = TemplateParts::Part{box->contentStart, box->end};
+  } else if (const auto holder = templateHolding(text, p)) {
+    part = *std::ranges::find_if(
+        holder->parts, [p](const TemplateParts::Part& q) { return q.start <= p && p <= q.end; });
+  }
+  if (!part) return {};
+  int depth = 0;
+  for (int i = part->start; i < p; ++i) {
+    if (text[i] == u'(') ++depth;
+    if (text[i] == u')') --depth;
+  }
+  const bool onEmptySlot = p == part->start && isEmptyPart(text, part->start, part->end);
+  if ((p == part->end || onEmptySlot) && depth <= 0) {
+    return {ClosingBracket::leavesPart, part->end};
+  }
+  if (p < part->end && text[p] == u')') return {ClosingBracket::stepsOver, part->end};
+  return {};
 }
 
 }  // namespace numeryx

@@ -19,6 +19,10 @@ inline constexpr char16_t kGradianMark = u'\u1D4D';  // ᵍ
 // Where ► has left an exponent: what follows stands on the base line. It is never drawn and
 // normalisation drops it; it survives recall and saving as part of the line's text.
 inline constexpr char16_t kExponentEnd = u'\u2060';
+// Right after "^": the exponent is a box that holds everything up to its matching end mark, as
+// a fraction's part holds everything up to its separator. Never drawn; normalisation turns the
+// box into a parenthesised exponent. A "^" without it keeps the scanning rule of older lines.
+inline constexpr char16_t kExponentOpen = u'\u2061';
 inline constexpr char16_t kSumSymbol = u'Σ';
 inline constexpr char16_t kProductSymbol = u'Π';
 
@@ -42,7 +46,10 @@ inline constexpr std::u16string_view kEmptySqrt = u"√(▯)";
 inline constexpr std::u16string_view kEmptyNthRoot = u"ⁿ√(▯,▯)";
 inline constexpr std::u16string_view kEmptyAbs = u"abs(▯)";
 inline constexpr std::u16string_view kEmptyLogBase = u"log(▯,▯)";
-inline constexpr std::u16string_view kEmptyPower = u"^▯";
+inline constexpr std::u16string_view kExponentBoxOpening = u"^\u2061";
+inline constexpr std::u16string_view kEmptyExponentBox = u"^\u2061▯\u2060";
+// The x² key's power: closed, so that what follows stands on the base line.
+inline constexpr std::u16string_view kClosedSquare = u"^2\u2060";
 inline constexpr std::u16string_view kEmptyLoopParts = u"x=▯,▯,▯)";
 
 constexpr int lengthOf(std::u16string_view text) { return static_cast<int>(text.size()); }
@@ -54,6 +61,7 @@ inline constexpr int kSqrtOpeningLength = lengthOf(kSqrtOpening);
 inline constexpr int kNthRootOpeningLength = lengthOf(kNthRootOpening);
 inline constexpr int kAbsOpeningLength = lengthOf(kAbsOpening);
 inline constexpr int kLogOpeningLength = lengthOf(kLogOpening);
+inline constexpr int kExponentBoxOpeningLength = lengthOf(kExponentBoxOpening);
 inline constexpr int kLoopOpeningLength = lengthOf(kSumOpening);
 static_assert(lengthOf(kProductOpening) == kLoopOpeningLength);
 // The lower bound of Σ and Π, behind "x=".

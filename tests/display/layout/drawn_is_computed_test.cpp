@@ -47,14 +47,18 @@ TEST(DrawnIsComputed, TheRaisedPartIsTheExponent) {
       {u"2 power 3 right factcycle", R"~("2" exp("3")@top+3 "!")~", u"(2^(3))!", u"40320"},
       {u"expcycle sqrt 4", R"~("e" exp(sqrt("4"))@top+3)~", u"e^(sqrt(4))", u"7.389056099"},
       {u"2 power 3 right 4", R"~("2" exp("3")@top+3 "4")~", u"2^(3)*4", u"32"},
-      {u"2 power 3 right square", R"~("2" exp("3")@top+3 exp("2")@top+3)~", u"(2^(3))^2", u"64"},
+      {u"2 power 3 right square", R"~("2" exp("3")@top+3 exp("2")@top+3)~", u"(2^(3))^(2)", u"64"},
       {u"2 power 3 power 2 right right square",
-       R"~("2" exp("3" exp("2")@top+4.32)@top+3 exp("2")@top+3)~", u"(2^(3^(2)))^2", u"262144"},
+       R"~("2" exp("3" exp("2")@top+4.32)@top+3 exp("2")@top+3)~", u"(2^(3^(2)))^(2)", u"262144"},
       {u"2 power 3 power 2 right varcycle", R"~("2" exp("3" exp("2")@top+4.32 "x")@top+3)~",
        u"2^(3^(2)*x)", u"262144"},
       {u"2 power neg 1 varcycle", R"~("2" exp("-1x")@top+3)~", u"2^(-1*x)", u"0.25"},
       {u"2 power 1 frac 2 right right", R"~("2" exp(frac("1" | "2"))@top+3)~", u"2^(((1)/(2)))",
        u"1.414213562"},
+      // A box holds operators; a square is closed.
+      {u"2 power 3 + 1 right varcycle", R"~("2" exp("3+1")@top+3 "x")~", u"2^(3+1)*x", u"32"},
+      {u"expcycle 1 / 2 right + 1", R"~("e" exp("1/2")@top+3 "+1")~", u"e^(1/2)+1", u"2.648721271"},
+      {u"3 square pi", R"~("3" exp("2")@top+3 "π")~", u"3^(2)*pi", u"9π"},
       {u"lit:2frac(1,2)", R"~("2" "·" frac("1" | "2"))~", u"2*((1)/(2))", u"1"},
   };
   for (const Case& c : cases) {

@@ -240,6 +240,9 @@ TEST(MathLayout, ClassicModeDrawsTheLineAsText) {
       {u"mfrac(1,2,3)", 8, R"~(mfrac1("1" | inv"2" | "3"))~"},
       {u"mfrac(▯,2^3,3)", 6, R"~(mfrac1(block | "2^3" | "3"))~"},
       {u"Σ(x=1,10,x^2)", -1, R"~(Σ("x=" "1" | "10" | "x^2"))~"},
+      // A box from the two-dimensional mode reads as a bracketed exponent; end marks are not drawn.
+      {u"2^\u20613+1\u2060+1", -1, R"~("2^" "(" "3+1" ")" "+1")~"},
+      {u"2^\u20613^2\u2060\u2060", -1, R"~("2^" "(" "3^2" ")")~"},
   };
   expectLayouts(cases, {.mode = DisplayMode::classic});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,24 +96,46 @@ TEST(StatScreens, SetUpShowsTheRowsOfItsKind) {
   const Case cases[] = {
       {"1-Var",
        setup(u"1var", SetupRow::xData),
-       {"xDATA: ⟦L1⟧ L2 L3", "FREQ: «ONE» L1 L2 L3", "", "", "CALC"}},
+       {"xDATA: «L1» L2 L3", "FREQ: «ONE» L1 L2 L3", "", "", "CALC"}},
       {"2-Var",
        setup(u"2var", SetupRow::freq),
-       {"xDATA: «L1» L2 L3", "yDATA: L1 «L2» L3", "FREQ: ⟦ONE⟧ L1 L2 L3", "", "CALC"}},
+       {"xDATA: «L1» L2 L3", "yDATA: L1 «L2» L3", "FREQ: «ONE» L1 L2 L3", "", "CALC"}},
       {"LinReg",
        setup(u"linreg", SetupRow::regEq),
-       {"xDATA: «L1» L2 L3", "yDATA: L1 «L2» L3", "FREQ: «ONE» L1 L2 L3", "RegEQ→: ⟦NO⟧ f(x) g(x)",
+       {"xDATA: «L1» L2 L3", "yDATA: L1 «L2» L3", "FREQ: «ONE» L1 L2 L3", "RegEQ→: «NO» f(x) g(x)",
         "y=ax+b CALC"}},
       {"CubicReg with CALC selected",
        chosen,
        {"xDATA: L1 L2 «L3»", "yDATA: «L1» L2 L3", "FREQ: ONE L1 L2 «L3»", "RegEQ→: NO f(x) «g(x)»",
-        "y=ax³+bx²+cx+d ⟦CALC⟧"}},
+        "y=ax³+bx²+cx+d «CALC»"}},
       {"expReg",
        setup(u"exprege", SetupRow::xData),
-       {"xDATA: ⟦L1⟧ L2 L3", "yDATA: L1 «L2» L3", "FREQ: «ONE» L1 L2 L3", "RegEQ→: «NO» f(x) g(x)",
+       {"xDATA: «L1» L2 L3", "yDATA: L1 «L2» L3", "FREQ: «ONE» L1 L2 L3", "RegEQ→: «NO» f(x) g(x)",
         "y=ae^(bx) CALC"}},
   };
   for (const Case& c : cases) EXPECT_EQ(rowsOf(c.state), c.rows) << c.name;
+}
+
+// The current option of every row is inverse; on the selected row it blinks, so that its label
+// stays readable in both blink phases, and no cell is the mode grid's solid block.
+TEST(StatScreens, SetUpBlinksTheSelectedOptionInverse) {
+  for (const SetupRow selected :
+       {SetupRow::xData, SetupRow::yData, SetupRow::freq, SetupRow::regEq, SetupRow::calc}) {
+    CalculatorState state = setup(u"linreg", selected);
+    state.stat.freqList = 2;
+    const RowScreen screen = regSetupScreen(state);
+    ASSERT_EQ(screen.rows.size(), 5u);
+    for (std::size_t r = 0; r < screen.rows.size(); ++r) {
+      const bool rowSelected = static_cast<int>(r) == static_cast<int>(selected);
+      for (const Cell& cell : screen.rows[r].cells) {
+        EXPECT_FALSE(cell.blinkingCursor) << toUtf8(cell.text);
+        EXPECT_EQ(cell.blinks && cell.inverse, rowSelected && cell.inverse)
+            << "row " << r << " " << toUtf8(cell.text);
+      }
+      const auto inverse = std::ranges::count_if(screen.rows[r].cells, &Cell::inverse);
+      EXPECT_EQ(inverse, r < 4 || rowSelected ? 1 : 0) << "row " << r;
+    }
+  }
 }
 
 CalculatorState results(int valueRows, int selected) {

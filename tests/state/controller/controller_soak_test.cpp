@@ -30,8 +30,9 @@ std::vector<std::u16string> keypadKeys() {
 // The keypad's keys and junk, raw template text included.
 std::vector<std::u16string> soakKeys() {
   std::vector<std::u16string> keys = keypadKeys();
-  for (std::u16string_view extra : {u"lit:", u"", u"bogus", u"raw:enter", u"LEFT", u"lit:frac(",
-                                    u"lit:Σ(x=▯,▯,▯)", u"lit:^▯"}) {
+  for (std::u16string_view extra :
+       {u"lit:", u"", u"bogus", u"raw:enter", u"LEFT", u"lit:frac(", u"lit:Σ(x=▯,▯,▯)", u"lit:^▯",
+        u"lit:^\u2061▯\u2060", u"lit:\u2060"}) {
     keys.emplace_back(extra);
   }
   return keys;

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/utf8.h"
+#include "state/text/template_parts.h"
+
 namespace numeryx {
 namespace {
 
@@ -111,14 +114,24 @@ TEST(CurrentMathTemplateDepth, CountsTemplatesAroundTheCursor) {
   }
 }
 
-TEST(CurrentPowerDepth, WalksLeftOverTheOperandChain) {
+TEST(CurrentPowerDepth, CountsTheExponentsAroundTheCursor) {
   struct Case {
     const char16_t* text;
     int depth;
   };
   const Case cases[] = {
-      {u"2^▯", 1}, {u"2^3^▯", 2},   {u"(1+2)^▯", 1}, {u"2^(3^▯", 1},
-      {u"1+2", 0}, {u"x^2+y^▯", 1}, {u"1)^2", 1},    {u"", 0},
+      {u"2^▯", 1},
+      {u"2^3^▯", 2},
+      {u"(1+2)^▯", 1},
+      {u"2^(3^▯", 2},
+      {u"1+2", 0},
+      {u"x^2+y^▯", 1},
+      {u"1)^2", 1},
+      {u"", 0},
+      {u"2^\u20613+4^\u2061▯", 2},
+      {u"2^\u20613+4^\u20615\u2060", 1},
+      {u"2^\u20613\u2060+1", 0},
+      {u"2^2\u2060", 0},
   };
   for (const Case& c : cases) {
     const std::u16string text = c.text;
@@ -201,6 +214,49 @@ TEST(InputTextQueries, SurviveArbitraryTextAndPositions) {
   }
   EXPECT_EQ(findEnclosingFrac(deep, 5000)->start, 4995);
   EXPECT_EQ(currentMathTemplateDepth(deep, 5001), 1000);
+}
+
+TEST(WellFormedLine, AnExponentBoxIsWholeLikeAPart) {
+  struct Case {
+    const char16_t* text;
+    bool wellFormed;
+  };
+  const Case cases[] = {
+      {u"2^\u20613+1\u2060", true},       {u"2^\u2061▯\u2060", true},
+      {u"frac(2^\u20611\u2060,2)", true}, {u"2^3", true},
+      {u"2^\u2061\u2060", false},         {u"2^\u20613", false},
+      {u"2^\u2061(3\u2060)", false},      {u"2^\u20613)\u2060", false},
+      {u"2^\u20611,2\u2060", false},      {u"frac(2^\u20611,2\u2060,3)", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isWellFormedLine(c.text), c.wellFormed) << toUtf8(c.text);
+}
+
+TEST(ClosingBracket, LeavesAPartAtItsEndStepsOverInsideIsABracketElsewhere) {
+  struct Case {
+    const char16_t* text;
+    int p;
+    ClosingBracket::Kind kind;
+    int partEnd;
+  };
+  const Case cases[] = {
+      {u"√(2)", 3, ClosingBracket::leavesPart, 3},
+      {u"√(▯)", 2, ClosingBracket::leavesPart, 3},
+      {u"frac(2,3)", 6, ClosingBracket::leavesPart, 6},
+      {u"2^\u20613\u2060", 4, ClosingBracket::leavesPart, 4},
+      {u"frac(2^\u20613\u2060,4)", 9, ClosingBracket::leavesPart, 9},
+      {u"frac(2^\u20613\u2060,4)", 10, ClosingBracket::leavesPart, 10},
+      {u"√(lcm(4,9))", 9, ClosingBracket::stepsOver, 10},
+      {u"√(2+3)", 3, ClosingBracket::bracket, 0},
+      {u"(2)", 2, ClosingBracket::bracket, 0},
+      {u"2^3", 3, ClosingBracket::bracket, 0},
+  };
+  for (const Case& c : cases) {
+    const ClosingBracket closing = closingBracketAt(c.text, c.p);
+    EXPECT_EQ(closing.kind, c.kind) << toUtf8(c.text) << " " << c.p;
+    if (closing.kind != ClosingBracket::bracket) {
+      EXPECT_EQ(closing.partEnd, c.partEnd);
+    }
+  }
 }
 
 }  // namespace

@@ -302,6 +302,26 @@ TEST(Normalize, ExponentMarksLogBaseAndBalancing) {
   expectNormalized(cases);
 }
 
+// A box is raised whole in both readings; lines stored before it keep the scanning rule.
+TEST(Normalize, ExponentBoxesAndStoredExponents) {
+  const Case cases[] = {
+      {u"0.5^\u206130/8.02\u2060", u"0.5^(30/8.02)"},
+      {u"2^\u20613+1\u2060x", u"2^(3+1)*x"},
+      {u"2^\u20613^\u20612\u2060+1\u2060+1", u"2^(3^(2)+1)+1"},
+      {u"2^\u20613\u2060^2\u2060", u"(2^(3))^(2)"},
+      {u"e^\u2061√(4)\u2060", u"e^(sqrt(4))"},
+      {u"3.5^2\u2060π", u"3.5^(2)*pi"},
+      {u"2^3^\u20612\u2060+1", u"2^(3^(2))+1"},
+      {u"0.5^30/8.02", u"0.5^30/8.02"},
+      {u"3.5^2π", u"3.5^(2*pi)"},
+      {u"2^3\u20604", u"2^(3)*4"},
+      {u"0.5^\u206130/8.02\u2060", u"0.5^(30/8.02)", NumberBase::dec, AngleMode::deg, true},
+      {u"2^3+1", u"2^3+1", NumberBase::dec, AngleMode::deg, true},
+      {u"2^2\u2060π", u"2^2*pi", NumberBase::dec, AngleMode::deg, true},
+  };
+  expectNormalized(cases);
+}
+
 TEST(Normalize, MarkersAreRemoved) {
   const Case cases[] = {
       {u"1/3►f◄►d", u"1/3"}, {u"12►Hex", u"12"},   {u"1+i►r∠θ", u"1+i"},

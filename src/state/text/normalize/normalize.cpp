@@ -126,7 +126,7 @@ std::u16string normalize(std::u16string_view text, NumberBase base, AngleMode an
                          bool classic) {
   using namespace normalization;
   using text_scan::replaceAll;
-  Pipeline p{classic ? dropExponentEnds(text) : groupExponents(text)};
+  Pipeline p{classic ? flattenExponents(text) : groupExponents(text)};
   // The other bases read every plain number.
   p.runIf(base != NumberBase::dec || p.has(kSuffixLetter | kApostrophe),
           [base](std::u16string_view t) { return rewriteBaseNPreprocess(t, base); });

@@ -11,10 +11,10 @@
 namespace numeryx::normalization {
 
 // 2^3x -> 2^(3x), e^√(2) -> e^(√(2)): each exponent, as far as it reaches, in parentheses;
-// the exponent-end marks are dropped.
+// the exponent-end and box marks are dropped.
 std::u16string groupExponents(std::u16string_view text);
-// The exponent-end marks dropped, for the one-line reading.
-std::u16string dropExponentEnds(std::u16string_view text);
+// For the one-line reading: each exponent box in parentheses, the other end marks dropped.
+std::u16string flattenExponents(std::u16string_view text);
 // "2's(" and numbers with a type suffix (1Fh, 101b, 17o, 2.5d), then in the bin, hex and oct
 // bases every plain number; constant tokens are left alone.
 std::u16string rewriteBaseNPreprocess(std::u16string_view text, NumberBase base);

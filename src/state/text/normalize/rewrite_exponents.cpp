@@ -57,12 +57,13 @@ std::u16string groupExponents(std::u16string_view text) {
   std::vector<int> closes(text.size() + 1, 0);
   for (int i = 0; i < size; ++i) {
     if (text[i] == kPowerMark) {
-      // A left exponent is grouped whatever it holds: what follows its mark is not in it.
-      const int end = exponentEnd(text, i);
-      if (needsGroup(text, i + 1, end) ||
-          (end > i + 1 && end < size && text[end] == kExponentEnd)) {
+      // A box and a left exponent are grouped whatever they hold: what follows the end mark is
+      // not in them.
+      const ExponentExtent exponent = exponentAt(text, i);
+      if (exponent.box || needsGroup(text, i + 1, exponent.end) ||
+          (exponent.end > i + 1 && exponent.closedIn(text))) {
         ++opens[i + 1];
-        ++closes[end];
+        ++closes[exponent.end];
       }
     } else if (text[i] == kExponentEnd && i + 1 < size &&
                (text[i + 1] == kPowerMark || text[i + 1] == u'!')) {
@@ -79,16 +80,30 @@ std::u16string groupExponents(std::u16string_view text) {
   for (int i = 0; i <= size; ++i) {
     out.append(static_cast<std::size_t>(closes[i]), u')');
     out.append(static_cast<std::size_t>(opens[i]), u'(');
-    if (i < size && text[i] != kExponentEnd) out += text[i];
+    if (i < size && text[i] != kExponentEnd && text[i] != kExponentOpen) out += text[i];
   }
   return out;
 }
 
-std::u16string dropExponentEnds(std::u16string_view text) {
+std::u16string flattenExponents(std::u16string_view text) {
+  const int size = static_cast<int>(text.size());
+  std::vector<bool> closesBox(text.size(), false);
+  for (int i = 0; i < size; ++i) {
+    if (!opensExponentBox(text, i)) continue;
+    if (const ExponentExtent box = exponentAt(text, i); box.closedIn(text)) {
+      closesBox[box.end] = true;
+    }
+  }
   std::u16string out;
   out.reserve(text.size());
-  for (char16_t c : text) {
-    if (c != kExponentEnd) out += c;
+  for (int i = 0; i < size; ++i) {
+    if (text[i] == kExponentOpen) {
+      out += u'(';
+    } else if (closesBox[i]) {
+      out += u')';
+    } else if (text[i] != kExponentEnd) {
+      out += text[i];
+    }
   }
   return out;
 }

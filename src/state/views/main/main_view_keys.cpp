@@ -104,7 +104,7 @@ void runMainKey(KeyContext& context, const MainKeyEntry& entry) {
 
 void dispatch(KeyContext& context, std::u16string_view key) {
   if (context.state.main.stoActive && handleStoModeKey(context, key)) return;
-  if (key.starts_with(kLiteralPrefix)) {
+  if (key.starts_with(kLiteralPrefix) || typedVariable(key)) {
     beginLineEdit(context.state);
     LineEditor line = mainLine(context.state);
     runEditorKey(line, key);

@@ -22,17 +22,21 @@ namespace {
 
 constexpr char16_t kArrow = u'→';
 
-void cycleStoTarget(CalculatorState& state) {
+void setStoTarget(CalculatorState& state, std::u16string_view name) {
   const std::size_t arrow = state.input.rfind(kArrow);
   if (arrow == std::u16string::npos) return;
+  state.input = concat({std::u16string_view(state.input).substr(0, arrow + 1), name});
+  state.cursor = static_cast<int>(state.input.size());
+  state.main.stoTarget.emplace(name);
+}
+
+void cycleStoTarget(CalculatorState& state) {
   std::u16string_view next = kUserVariables.front();
   if (state.main.stoTarget) {
     const auto* current = std::ranges::find(kUserVariables, *state.main.stoTarget);
     if (current != kUserVariables.end() && current + 1 != kUserVariables.end()) next = current[1];
   }
-  state.input = concat({std::u16string_view(state.input).substr(0, arrow + 1), next});
-  state.cursor = static_cast<int>(state.input.size());
-  state.main.stoTarget.emplace(next);
+  setStoTarget(state, next);
 }
 
 void abortStoMode(CalculatorState& state) {
@@ -123,6 +127,8 @@ bool handleStoModeKey(KeyContext& context, std::u16string_view key) {
   CalculatorState& state = context.state;
   if (key == u"varcycle") {
     cycleStoTarget(state);
+  } else if (const auto name = typedVariable(key)) {
+    setStoTarget(state, *name);
   } else if (key == u"enter") {
     commitStoMode(context);
   } else if (key == u"clear" || key == u"on") {

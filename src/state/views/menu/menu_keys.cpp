@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "state/controller/refused_key.h"
+#include "state/controller/key_table.h"
 #include "state/views/menu/menu_actions.h"
 #include "state/views/menu/menu_pages.h"
 
@@ -45,6 +47,17 @@ void choose(KeyContext& context, const MenuItem& item) {
     return;
   }
   if (applyMenuAction(context, item.action)) state.view = state.menu.returnView;
+}
+
+// A letter typed on the keyboard chooses the item that recalls its variable, where there is one.
+const MenuItem* itemRecalling(std::span<const MenuItem> items, std::u16string_view key) {
+  const std::optional<std::u16string_view> name = typedVariable(key);
+  if (!name) return nullptr;
+  const auto item = std::ranges::find_if(items, [&](const MenuItem& candidate) {
+    return candidate.action.starts_with(kRecallActionPrefix) &&
+           candidate.action.substr(kRecallActionPrefix.size()) == *name;
+  });
+  return item == items.end() ? nullptr : &*item;
 }
 
 }  // namespace
@@ -92,6 +105,8 @@ void handleMenuKey(KeyContext& context, std::u16string_view key) {
   } else if (key.size() == 1 && key[0] >= u'1' && key[0] <= u'9') {
     const int number = key[0] - u'0';
     if (number <= itemCount) choose(context, items[number - 1]);
+  } else if (const MenuItem* recalling = itemRecalling(items, key)) {
+    choose(context, *recalling);
   } else if (key == u"clear" || key == u"on" || key == u"quit" || key == u"delete") {
     closeMenu(state);
   }
