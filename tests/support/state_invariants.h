@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/calc_error.h"
 #include "engine/expression_engine.h"
@@ -211,29 +212,71 @@ inline constexpr StateCheck kStateChecks[] = {mainLine,          menuPages,     
 
 }  // namespace invariants
 
+namespace invariants {
+
+struct EditedLine {
+  const char* name;
+  const std::u16string& text;
+  int cursor;
+};
+
+// Every line the editor writes, the main line's and those of the other places.
+inline std::vector<EditedLine> editedLines(const CalculatorState& state) {
+  return {{"main line", state.input, state.cursor},
+          {"function", state.table.editText, state.table.editCursor},
+          {"evaluator", state.expr.text, state.expr.cursor},
+          {"operation", state.opEdit.text, state.opEdit.cursor},
+          {"form field", state.distr.edit.text, state.distr.edit.cursor},
+          {"table set-up", state.table.setupEdit.text, state.table.setupEdit.cursor},
+          {"ask-x value", state.table.askXEdit.text, state.table.askXEdit.cursor},
+          {"data entry", state.dataEditor.entry.text, state.dataEditor.entry.cursor},
+          {"evaluator's answer", state.expr.promptEdit.text, state.expr.promptEdit.cursor}};
+}
+
+// Which of the edited lines are well formed, in the order of editedLines.
+inline std::vector<bool> wellFormedLines(const CalculatorState& state) {
+  std::vector<bool> wellFormed;
+  for (const EditedLine& line : editedLines(state)) {
+    wellFormed.push_back(isWellFormedLine(line.text));
+  }
+  return wellFormed;
+}
+
+}  // namespace invariants
+
 // The first broken rule after `key`, with where it broke; empty when every rule holds. In the
-// two-dimensional mode a key of the keypad keeps the line well formed (`keypadOnly`): each
-// template opening has its separators and its closing, in order, each exponent box its end
-// mark, and the cursor never stands between a box's "^" and its mark.
+// two-dimensional mode a key of the keypad keeps the main line well formed (`keypadOnly`), and
+// every other edited line that was well formed before it (`wellFormedBefore`; a line typed in
+// the classic mode is not): each template opening has its separators and its closing, in order,
+// each exponent box its end mark, and the cursor never stands between a box's "^" and its mark.
 inline std::string brokenInvariant(const CalculatorState& state, std::u16string_view key,
-                                   bool keypadOnly) {
+                                   bool keypadOnly, const std::vector<bool>& wellFormedBefore) {
   std::string failure;
   for (invariants::StateCheck check : invariants::kStateChecks) {
     failure = check(state);
     if (!failure.empty()) break;
   }
-  if (failure.empty() && keypadOnly && state.modes.displayMode == DisplayMode::folio) {
-    const std::u16string& input = state.input;
-    const int cursor = std::clamp(state.cursor, 0, static_cast<int>(input.size()));
-    if (!isWellFormedLine(input)) {
+  if (!failure.empty()) {
+    return failure + " after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) +
+           "' cursor " + std::to_string(state.cursor);
+  }
+  if (!keypadOnly || state.modes.displayMode != DisplayMode::folio) return {};
+  const std::vector<invariants::EditedLine> lines = invariants::editedLines(state);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const invariants::EditedLine& line = lines[i];
+    if (i > 0 && !wellFormedBefore[i]) continue;
+    const int cursor = std::clamp(line.cursor, 0, static_cast<int>(line.text.size()));
+    if (!isWellFormedLine(line.text)) {
       failure = "a malformed line";
-    } else if (cursor < static_cast<int>(input.size()) && input[cursor] == kExponentOpen) {
+    } else if (cursor < static_cast<int>(line.text.size()) && line.text[cursor] == kExponentOpen) {
       failure = "the cursor inside an exponent box's opening";
     }
+    if (!failure.empty()) {
+      return failure + " (" + line.name + ") after key '" + toUtf8(key) + "' on line '" +
+             toUtf8(line.text) + "' cursor " + std::to_string(line.cursor);
+    }
   }
-  if (failure.empty()) return {};
-  return failure + " after key '" + toUtf8(key) + "' on line '" + toUtf8(state.input) +
-         "' cursor " + std::to_string(state.cursor);
+  return {};
 }
 
 // A controller whose keys are counted as they notify: every key notifies exactly once, except
@@ -250,6 +293,7 @@ class CheckedController {
   // Presses `key` (through pressRaw when `raw`) and gives the first broken rule, if any.
   std::string press(std::u16string_view key, bool raw, bool keypadOnly) {
     const bool ignored = controller_.state().view == CalcView::off && key != u"on";
+    const std::vector<bool> wellFormedBefore = invariants::wellFormedLines(controller_.state());
     notifications_ = 0;
     if (raw) {
       controller_.pressRaw(key);
@@ -260,7 +304,7 @@ class CheckedController {
     if (notifications_ != expected) {
       return std::to_string(notifications_) + " notifications after key '" + toUtf8(key) + "'";
     }
-    return brokenInvariant(controller_.state(), key, keypadOnly);
+    return brokenInvariant(controller_.state(), key, keypadOnly, wellFormedBefore);
   }
 
  private:

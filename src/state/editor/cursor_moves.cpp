@@ -219,6 +219,19 @@ void plainStep(LineEditor& editor, int delta, int& p) {
   }
 }
 
+// The end mark of an exponent that is no box (x²) is never stood before: what is typed there
+// would leave the mark behind on the base line. ► passes it, ◄ passes it with the exponent's
+// last character.
+int besideEndMark(std::u16string_view text, int p, int delta) {
+  const int size = static_cast<int>(text.size());
+  while (p > 0 && p < size && text[p] == kExponentEnd) {
+    const auto box = innermostBoxAt(text, p);
+    if (box && box->end == p) break;
+    p += delta > 0 ? 1 : -1;
+  }
+  return p;
+}
+
 }  // namespace
 
 void moveCursor(LineEditor& editor, int delta) {
@@ -237,6 +250,7 @@ void moveCursor(LineEditor& editor, int delta) {
   }
   if (editor.layout == DisplayMode::folio) {
     if (const auto unit = unitAround(editor.text, p)) p = delta > 0 ? unit->end : unit->start;
+    p = besideEndMark(editor.text, p, delta);
   }
   editor.line().setCursor(p);
 }

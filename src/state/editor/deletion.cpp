@@ -81,8 +81,10 @@ void erasePlain(LineEditor& editor) {
       editor.line().replace(close, 1, u"");
     }
   } else if (inPart && text[cursor - 1] == u')' && cursor >= 2 && text[cursor - 2] != u'(') {
+    // What stands before the ")" goes by the rules of its own kind: an exponent's end mark,
+    // a template's edge.
     editor.line().setCursor(cursor - 1);
-    erasePlain(editor);
+    deleteBeforeCursor(editor);
     return;
   } else if (inPart && text[cursor - 1] == u')') {
     from = cursor - 2;

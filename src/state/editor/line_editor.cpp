@@ -105,25 +105,29 @@ void insertText(LineEditor& editor, std::u16string_view text) {
         break;
     }
   }
-  // Only parentheses and commas can change how the line's templates pair up.
-  const std::u16string_view pairing = u"(),";
-  const bool structural = text.find_first_of(pairing) != std::u16string_view::npos ||
-                          pairing.find(editor.line().underCursor()) != std::u16string_view::npos;
-  if (editor.layout != DisplayMode::folio || !structural ||
-      !isWellFormedLine(editor.text)) {
+  if (editor.layout != DisplayMode::folio || !isWellFormedLine(editor.text)) {
     writeText(editor, text);
     return;
   }
-  // Typing never breaks a template apart: an opening inside a template's part gets its ")"
-  // at once, a ")" in front of one steps over it, and a "," or ")" that would split a part or
-  // close a template early is refused.
+  // Typing never breaks a template or an exponent apart: what would overwrite a piece of the
+  // structure is inserted, an opening inside a template's part gets its ")" at once, a ")" in
+  // front of one steps over it, and a "," or ")" that would split a part or close a template
+  // early is refused.
   const std::u16string before = editor.text;
   const int cursor = editor.cursor;
+  const auto undo = [&] {
+    editor.text = before;
+    editor.cursor = cursor;
+  };
   writeText(editor, text);
   if (isWellFormedLine(editor.text)) return;
-  editor.text = before;
-  editor.cursor = cursor;
+  undo();
   EditLine line = editor.line();
+  if (!editor.insertMode) {
+    line.insert(text);
+    if (isWellFormedLine(editor.text)) return;
+    undo();
+  }
   if (text.ends_with(u"(")) {
     const int at = line.cursor() + lengthOf(text);
     writeText(editor, concat({text, u")"}));

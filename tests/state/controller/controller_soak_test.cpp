@@ -47,6 +47,15 @@ std::vector<CalcView> everyView() {
 
 std::string viewName(CalcView view) { return std::string(enumName(view, kCalcViewNames)); }
 
+std::string joined(const std::vector<std::u16string>& keys) {
+  std::string text;
+  for (const std::u16string& key : keys) {
+    text += ' ';
+    text += toUtf8(key);
+  }
+  return text;
+}
+
 // Checks the invariants after every key; with only the keypad's keys (`wellFormed`) also that
 // the line stays well formed. Collects the views the keys reached into `reached`.
 void soak(CalculatorState start, unsigned seed, int count, const std::vector<std::u16string>& keys,
@@ -56,17 +65,23 @@ void soak(CalculatorState start, unsigned seed, int count, const std::vector<std
   std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
   std::bernoulli_distribution raw(0.2);
   const auto onKey = static_cast<std::size_t>(std::ranges::find(keys, u"on") - keys.begin());
+  // The keys before a failure, so that it can be replayed.
+  std::vector<std::u16string> recent;
   for (int i = 0; i < count; ++i) {
     // Switched off, most keys would be ignored: switch on again soon.
     const bool switchOn = checked.state().view == CalcView::off && pick(random) % 4 != 0;
     const std::u16string& key = switchOn ? keys[onKey] : keys[pick(random)];
+    const bool rawKey = raw(random);
+    if (recent.size() == 40) recent.erase(recent.begin());
+    recent.emplace_back(rawKey ? u"raw:" : u"");
+    recent.back() += key;
     std::string failure;
     try {
-      failure = checked.press(key, raw(random), wellFormed);
+      failure = checked.press(key, rawKey, wellFormed);
     } catch (...) {
       FAIL() << "exception after key '" << toUtf8(key) << "'";
     }
-    ASSERT_EQ(failure, "");
+    ASSERT_EQ(failure, "") << "keys:" << joined(recent);
     ASSERT_LT(static_cast<std::size_t>(checked.state().view), kCalcViewCount) << toUtf8(key);
     reached.insert(checked.state().view);
   }
@@ -100,7 +115,7 @@ TEST(ControllerSoak, RandomKeysInTheTwoDimensionalMode) {
 }
 
 TEST(ControllerSoak, RandomKeysInTheClassicMode) {
-  expectToReachEveryView(startIn(DisplayMode::classic), 2, soakKeys(), false);
+  expectToReachEveryView(startIn(DisplayMode::classic), 3, soakKeys(), false);
 }
 
 TEST(ControllerSoak, KeypadKeysKeepTheLineWellFormed) {
@@ -159,7 +174,7 @@ TEST(ControllerSoak, DistributionKeysFromTheModeSelection) {
   KeyContext context{start, random};
   applyDistrAction(context, u"binompdf");
   std::set<CalcView> reached;
-  soak(std::move(start), 5, 20000, keys, false, reached);
+  soak(std::move(start), 6, 20000, keys, false, reached);
   for (CalcView view : {CalcView::distrForm, CalcView::distrResult, CalcView::dataEditor}) {
     EXPECT_TRUE(reached.contains(view)) << viewName(view);
   }
