@@ -27,15 +27,18 @@ void editKey(KeyContext& context, std::u16string_view key) {
     state.storedOp.clear();
     edit.text.clear();
     edit.cursor = 0;
-  } else if (key == u"enter" || key == u"down") {
-    state.storedOp = edit.text;
-    state.opCount = 0;
-    edit.saved = true;
   } else if (key == u"quit" || key == u"on") {
     leaveEditor(state);
   } else if (writesAtLimit(edit, key)) {
     refuseKey(state, MessageId::lineFull);
-  } else if (editViewLine(context, key) == EditorKeyResult::notEditing) {
+  } else if (const EditorKeyResult typed =
+                 key == u"enter" ? EditorKeyResult::stacked : editViewLine(context, key);
+             typed == EditorKeyResult::stacked && (key == u"enter" || key == u"down")) {
+    // enter, or ▼ below every stacked part, stores the operation.
+    state.storedOp = edit.text;
+    state.opCount = 0;
+    edit.saved = true;
+  } else if (typed == EditorKeyResult::notEditing) {
     refuseKey(state);
   }
 }

@@ -37,7 +37,16 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
   const Case cases[] = {
       {"append moves to the new empty row", {}, 0, 0, u"1 2 enter", {{{12}, {}, {}}}, 0, 1, u""},
       {"a negative decimal", {}, 0, 0, u"neg 0 . 5 enter", {{{-0.5}, {}, {}}}, 0, 1, u""},
-      {"minus only starts a number", {}, 0, 0, u"1 - 2 enter", {{{12}, {}, {}}}, 0, 1, u""},
+      {"an expression is evaluated", {}, 0, 0, u"1 - 2 enter", {{{-1}, {}, {}}}, 0, 1, u""},
+      {"a fraction keeps every digit",
+       {},
+       0,
+       0,
+       u"frac 1 down 3 enter",
+       {{{1.0 / 3}, {}, {}}},
+       0,
+       1,
+       u""},
       {"typing replaces a loaded value",
        {{{3, 4}, {}, {}}},
        0,
@@ -64,9 +73,9 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
        {},
        0,
        0,
-       u"",
-       u"Ungueltige Zahl"},
-      {"a lone minus is no number", {}, 0, 0, u"neg enter", {}, 0, 0, u"", u"Ungueltige Zahl"},
+       u"1.2.3",
+       u"Syntax"},
+      {"a lone minus is no number", {}, 0, 0, u"neg enter", {}, 0, 0, u"-", u"Syntax"},
       {"the 43rd value",
        {{full, {}, {}}},
        0,
@@ -75,7 +84,7 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
        {{full, {}, {}}},
        0,
        kDataListLimit,
-       u"",
+       u"5",
        u"Liste voll (max. 42)"},
       {"a full list still takes replacements",
        {{full, {}, {}}},
@@ -153,7 +162,17 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
        5,
        u""},
       {"2nd left", {{counting(5), {}, {}}}, 0, 4, u"2nd left", {{counting(5), {}, {}}}, 0, 0, u"1"},
-      {"operators do nothing", {}, 0, 0, u"+ * / sin 4", {}, 0, 0, u"4"},
+      {"the arrows move in a value being typed",
+       {},
+       0,
+       0,
+       u"1 2 left 5 enter",
+       {{{15}, {}, {}}},
+       0,
+       1,
+       u""},
+      {"a key the line cannot take is refused", {}, 0, 0, u"4 sto", {}, 0, 0, u"4",
+       u"Taste hier nicht verfügbar"},
   };
   for (const Case& c : cases) {
     const CalculatorState state = pressFrom(inEditor(c.lists, c.list, c.row), c.keys);
@@ -240,16 +259,14 @@ TEST(DataEditorKeys, PasteReadsSpreadsheetNumbers) {
   }
 }
 
-// EE and (−) after it type a power of ten, as on the main line: 1 EE 120 is 10^120, never 1120.
+// EE and (−) after it type a power of ten, as on the main line: 1 EE 99 is 10^99, never 199.
 TEST(DataEditorKeys, TheExponentKeyTypesTheExponentMark) {
   const struct {
     std::u16string_view keys;
     double stored;
   } cases[] = {
-      {u"1 EE 1 2 0 enter", 1e120}, {u"6 . 6 2 6 EE neg 3 4 enter", 6.626e-34},
-      {u"2 EE EE 3 enter", 2000},  // one mark only
-      {u"EE 5 enter", 5},          // nothing to raise yet
-      {u"neg EE 4 enter", -4},     // not after a lone minus
+      {u"1 EE 9 9 enter", 1e99}, {u"6 . 6 2 6 EE neg 3 4 enter", 6.626e-34},
+      {u"EE 5 enter", 1e5},  // as on the main line
   };
   for (const auto& c : cases) {
     CalculatorController controller;

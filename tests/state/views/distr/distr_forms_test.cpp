@@ -157,11 +157,15 @@ TEST(DistrForm, TypingDeletingAndSigns) {
   const Case cases[] = {
       {u"2 5", "25", "0"},
       {u"2 . 5 enter up", "", "2.5"},
-      {u"1 EE 3 down", "", "1E3"},
+      {u"1 EE 3 down", "", "1000"},
+      {u"2 0 0 - 1 . 9 6 * 1 0 enter up", "", "180.4"},  // a whole expression, evaluated
+      {u"1 EE neg 3 enter up", "", "0.001"},
+      {u"frac 1 down 3 enter up", "", "0.3333333333333333"},  // its value whole
+      {u"1 / enter", "1/", "0"},                               // no value: the text stays
       {u"1 2 delete", "1", "0"},
       {u"delete", "", ""},
       {u"delete delete 7", "7", ""},
-      {u"1 left", "", "0"},  // left on a number drops what was typed
+      {u"1 left 2", "2", "0"},  // the arrows move in what is typed, overwriting as on the line
       {u"1 right", "1", "0"},
       {u"3 clear", "", "0"},
       {u"clear", "", ""},
@@ -170,13 +174,11 @@ TEST(DistrForm, TypingDeletingAndSigns) {
       {u"neg 2", "-2", "0"},        // a negative number typed over the value, not its sign flipped
       {u"neg enter up", "", "-0"},  // (-) confirmed alone changes the value's sign
       {u"neg enter up neg enter up", "", "0"},
-      {u"neg neg", "", "0"},
+      {u"neg neg", "--", "0"},
       {u"delete neg", "-", ""},
       {u"delete neg 4 enter up", "", "-4"},
-      {u"5 neg", "-5", "0"},
-      {u"5 neg neg", "5", "0"},
-      {u"2nd neg", "", "0"},  // the second function of (-) is no key of the form
-      {u"sin ( lit:A", "", "0"},
+      {u"2nd neg", "ans", "0"},
+      {u"4 sto", "4", "0"},  // refused on the error screen
       {u"4 2nd mode", "4", "0", CalcView::main},
       {u"4 on", "4", "0", CalcView::main},
   };

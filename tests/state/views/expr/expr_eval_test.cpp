@@ -55,7 +55,7 @@ TEST_F(ExprEval, PromptsNameTheVariablesInOrderOfFirstAppearance) {
 
 TEST_F(ExprEval, AnswersAreEvaluatedAndShownAfterTheirNames) {
   line(u"a+b+c");
-  keys(u"2nd table enter sqrt 4 ) enter neg neg 2 enter");
+  keys(u"2nd table enter sqrt 4 ) enter neg 2 enter");
   EXPECT_EQ(state().view, CalcView::exprPrompt);
   EXPECT_EQ(state().expr.promptIndex, 2);
   EXPECT_EQ(toUtf8(state().expr.promptValues.at(u"a")), "2");

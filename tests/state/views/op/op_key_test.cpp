@@ -19,12 +19,12 @@ TEST(OpEditor, KeysWriteTheOperation) {
   const Case cases[] = {
       {u"2nd * + 2", u"+2", 2},
       {u"2nd * * 1 . 0 5", u"*1.05", 5},
-      {u"2nd * neg power square", u"-^^2", 4},
-      {u"2nd * sqrt nthroot pi ans", u"√(√(πans", 8},
+      {u"2nd * * frac 1 down 2 right", u"*frac(1,2)", 10},
+      {u"2nd * * 3 square", u"*3^2\u2060", 5},
       {u"2nd * sin 2nd sin cos 2nd tan", u"sin(sin⁻¹(cos(tan⁻¹(", 20},
       {u"2nd * varcycle percent EE 2nd 1 2nd .", u"x%EA,", 5},
-      {u"2nd * frac math ln 7", u"7", 1},  // keys without a text add nothing
-      {u"2nd * 1 2 3 left left 9", u"1923", 2},
+      {u"2nd * 1 2 3 left left 9", u"193", 2},  // overwrite, as on the main line
+      {u"2nd * 2nd delete 1 2 3 left left 9", u"1923", 2},
       {u"2nd * 1 2 left left left right delete", u"2", 0},
       {u"2nd * 1 2 delete delete delete", u"", 0},
   };
@@ -43,7 +43,10 @@ TEST(OpEditor, TheLimitIsCheckedBeforeAPieceIsAdded) {
     std::u16string keys = u"2nd *";
     for (int i = 0; i < length; ++i) keys += u" 1";
     keys += u" sin";
-    EXPECT_EQ(stateAfter(keys).opEdit.text, expected) << length;
+    const CalculatorState state = stateAfter(keys);
+    EXPECT_EQ(state.opEdit.text, expected) << length;
+    // Refused where the line is full, with the reason on the screen.
+    EXPECT_EQ(state.errorMessage.has_value(), length == 44) << length;
   }
 }
 

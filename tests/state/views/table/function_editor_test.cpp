@@ -34,7 +34,8 @@ TEST(FunctionTableMenu, ItemsEditOrInsertTheFunctions) {
   EXPECT_EQ(calc.state().table.editCursor, 3);
 }
 
-TEST(FunctionEditor, KeysWriteTheirPiecesInOverwriteAndInsertMode) {
+// The functions are written with the main line's editor: templates, boxes and every key.
+TEST(FunctionEditor, KeysWriteAsOnTheMainLineInOverwriteAndInsertMode) {
   struct Case {
     std::u16string_view f;
     std::u16string_view keys;  // after opening the editor of f
@@ -43,13 +44,17 @@ TEST(FunctionEditor, KeysWriteTheirPiecesInOverwriteAndInsertMode) {
   };
   const Case cases[] = {
       {u"123", u"left left left 5", u"523", 1},
-      {u"123", u"left left left sqrt", u"sqrt(123", 5},
+      {u"123", u"left left left sqrt", u"√(▯)123", 2},
       {u"123", u"left left left 2nd delete 5", u"5123", 1},
       {u"123", u"left left left pi", u"π23", 1},
       {u"123", u"5", u"1235", 4},
-      {u"", u"2 square + 3 power 2 ) - sin 3 0 )", u"2^2+3^(2)-sin(30)", 17},
+      {u"", u"2 square + 3 power 2 ) - sin 3 0 )", u"2^2\u2060+3^\u20612\u2060-sin(30)", 18},
+      {u"", u"varcycle power 3 right - 4 varcycle + 1", u"x^\u20613\u2060-4x+1", 10},
+      {u"", u"frac 1 down 3 right pi", u"frac(1,3)π", 10},
+      {u"", u"lnlogcycle varcycle ) expcycle varcycle right factcycle", u"ln(x)e^\u2061x\u2060!",
+       11},
       {u"", u"2nd 1 * neg EE 2nd .", u"A*-E,", 5},
-      {u"", u"frac mfrac nthroot bogus 2nd 7 7", u"7", 1},
+      {u"", u"2nd sin bogus 7", u"sin⁻¹(7", 7},
       {u"12", u"left left delete delete", u"12", 0},
       {u"12", u"left delete", u"2", 0},
       {u"12", u"right right right left", u"12", 1},
@@ -62,31 +67,29 @@ TEST(FunctionEditor, KeysWriteTheirPiecesInOverwriteAndInsertMode) {
   }
 }
 
-// The variable key replaces the letter it has just written; the expression evaluator's editor
-// forgets it after any other key, the function editor only once the letter or cursor moved on.
+// The variable key replaces the letter it has just written until any other key, in both
+// editors as on the main line.
 TEST(FunctionEditor, VariableKeyCyclesThroughTheLetters) {
   struct Case {
     std::u16string_view keys;
-    std::u16string_view tableText;
-    std::u16string_view exprText;
+    std::u16string_view text;
   };
   const Case cases[] = {
-      {u"varcycle varcycle varcycle varcycle", u"t", u"t"},
-      {u"varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle", u"d", u"d"},
-      {u"varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle", u"x",
-       u"x"},
-      {u"varcycle 2 varcycle", u"x2x", u"x2x"},
-      {u"varcycle left right varcycle", u"y", u"xx"},
-      {u"2 left varcycle varcycle", u"y2", u"y2"},
-      {u"1 left varcycle", u"x1", u"x1"},  // written in overwrite mode too
+      {u"varcycle varcycle varcycle varcycle", u"t"},
+      {u"varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle", u"d"},
+      {u"varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle varcycle", u"x"},
+      {u"varcycle 2 varcycle", u"x2x"},
+      {u"varcycle left right varcycle", u"xx"},
+      {u"2 left varcycle varcycle", u"y"},  // overwrite, as on the main line
+      {u"2 left 2nd delete varcycle varcycle", u"y2"},
   };
   for (const Case& c : cases) {
     TableCalculator table;
     table.keys(kToEditor).keys(c.keys);
-    EXPECT_EQ(toUtf8(table.state().table.editText), toUtf8(c.tableText)) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(table.state().table.editText), toUtf8(c.text)) << toUtf8(c.keys);
     TableCalculator expr;
     expr.keys(u"2nd table ").keys(c.keys);
-    EXPECT_EQ(toUtf8(expr.state().expr.text), toUtf8(c.exprText)) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(expr.state().expr.text), toUtf8(c.text)) << toUtf8(c.keys);
   }
 }
 
