@@ -157,7 +157,7 @@ constexpr std::u16string_view messageTemplate(MessageId id) {
     case MessageId::commandFailed:
       return u"{1}: {2}";
     case MessageId::keyNotHere:
-      return u"Taste hier nicht verfügbar";
+      return u"Taste hier nicht verfuegbar";
     case MessageId::lineFull:
       return u"Zeile voll";
     case MessageId::errorScreenTitle:

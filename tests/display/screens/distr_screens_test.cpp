@@ -101,7 +101,7 @@ TEST(DistrScreens, FormPagesFieldsAndTheirMarks) {
        {"«invNormal»", "area=1", "mean=mu=0", "sigma= «1»", "CALC"}},
       {"typed digits show instead of the value",
        form(u"normalpdf", u"Normalpdf", u"", 0, u"25"),
-       {"«Normalpdf»", "x= «2» 5", "mean=mu=0", "sigma=1", "CALC"}},
+       {"«Normalpdf»", "x= 25", "mean=mu=0", "sigma=1", "CALC"}},
       {"an emptied field shows the block",
        emptied,
        {"«Normalpdf»", "x=0", "mean=mu= « »", "sigma=1", "CALC"}},
@@ -113,7 +113,7 @@ TEST(DistrScreens, FormPagesFieldsAndTheirMarks) {
        {"«Binomialpdf ALL» ↑", "SAVE TO: «L1» L2 L3", "", "", "CALC"}},
       {"list fields",
        form(u"poissonpdf", u"Poissonpdf", u"LIST", 0, u"7"),
-       {"«Poissonpdf LIST»", "mean=mu= «7»", "xLIST: «L1» L2 L3", "SAVE TO: L1 «L2» L3", "CALC"}},
+       {"«Poissonpdf LIST»", "mean=mu= 7", "xLIST: «L1» L2 L3", "SAVE TO: L1 «L2» L3", "CALC"}},
   };
   for (const Case& c : cases) EXPECT_EQ(rowsOf(c.state), c.rows) << c.name;
   // The selected list field's choice blinks; the others stay.

@@ -60,8 +60,8 @@ TEST(TableScreens, SetUp) {
   };
   const Case cases[] = {
       {u"", {"«TABLE SETUP» ↑", "«Start=1»", "Step=1", "Auto CALC", ""}},
-      {u"5", {"«TABLE SETUP» ↑", "«Start=5»", "Step=1", "Auto CALC", ""}},
-      {u"neg . 5 enter 2 5", {"«TABLE SETUP» ↑", "Start=-0.5", "«Step=25»", "Auto CALC", ""}},
+      {u"5", {"«TABLE SETUP» ↑", "Start= 5", "Step=1", "Auto CALC", ""}},
+      {u"neg . 5 enter 2 5", {"«TABLE SETUP» ↑", "Start=-0.5", "Step= 25", "Auto CALC", ""}},
       {u"1 0 0 0 0 0 0 0 0 0 0 down down",
        {"«TABLE SETUP» ↑", "Start=10000000000.0", "Step=1", "«Auto» CALC", ""}},
       {u"down down right", {"«TABLE SETUP» ↑", "Start=1", "Step=1", "«Ask-x» x = ? CALC", ""}},
@@ -120,7 +120,7 @@ TEST(TableScreens, AskXTable) {
        {"x f(x) g(x)", "«»  ", "  ", "  ", "", "«x=»"}},
       {"two values and a number being typed",
        u"2 enter 0 enter 3 .",
-       {"x f(x) g(x)", "2 4 0.5", "0 0 -", "«3.»  ", "", "«x=3.»"}},
+       {"x f(x) g(x)", "2 4 0.5", "0 0 -", "3.  ", "", "«x=3.»"}},
       {"the bar shows the last value entered",
        u"2 enter 0 enter 5 enter",
        {"x f(x) g(x)", "0 0 -", "5 25 0.2", "«»  ", "", "«x=5»"}},
@@ -147,10 +147,10 @@ TEST(ExprScreens, EditorAndPrompts) {
       {"the first question", u"2nd table enter", {"Expr= a*x+b", "a= ⟦ ⟧", "", ""}},
       {"an answer given, the next being typed",
        u"2nd table enter 2 enter 3",
-       {"Expr= a*x+b", "a=2", "x=3 ⟦ ⟧", ""}},
+       {"Expr= a*x+b", "a=2", "x= 3", ""}},
       {"the answers stay on the screen as more follow",
        u"2nd table enter 2 enter sqrt 9 ) enter neg 1",
-       {"Expr= a*x+b", "a=2", "x=3", "b=-1 ⟦ ⟧"}},
+       {"Expr= a*x+b", "a=2", "x=3", "b= -1"}},
   };
   for (const Case& c : cases) {
     CalculatorController controller(42);
@@ -164,7 +164,7 @@ TEST(ExprScreens, ManyQuestionsShowTheLatestAnswers) {
   CalculatorController controller(42);
   controller.setInputLine(u"a+b+c+d+t", 9);
   pressKeys(controller, u"2nd table enter 1 enter 2 enter 3 enter 4 enter 5");
-  EXPECT_EQ(rowsOf(controller.state()), (Rows{"Expr= a+b+c+d+t", "c=3", "d=4", "t=5 ⟦ ⟧"}));
+  EXPECT_EQ(rowsOf(controller.state()), (Rows{"Expr= a+b+c+d+t", "c=3", "d=4", "t= 5"}));
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
        1,
        u""},
       {"a key the line cannot take is refused", {}, 0, 0, u"4 sto", {}, 0, 0, u"4",
-       u"Taste hier nicht verfügbar"},
+       u"Taste hier nicht verfuegbar"},
   };
   for (const Case& c : cases) {
     const CalculatorState state = pressFrom(inEditor(c.lists, c.list, c.row), c.keys);

@@ -32,11 +32,11 @@ TEST(TableSetup, TypedValuesAreEvaluatedWhenCommitted) {
       {u"5 delete 7 enter", 7, 1, true, 1},
       {u"5 clear enter", 1, 1, true, 1},
       {u"up up 4 down", 4, 1, true, 1},
-      {u"down down down 9", 1, 1, true, 2, u"Taste hier nicht verfügbar"},
+      {u"down down down 9", 1, 1, true, 2, u"Taste hier nicht verfuegbar"},
       {u"left right left", 1, 1, true, 0},
       {u"down down right", 1, 1, false, 2},
       {u"down down left left", 1, 1, true, 2},
-      {u"4 sto", 1, 1, true, 0, u"Taste hier nicht verfügbar"},
+      {u"4 sto", 1, 1, true, 0, u"Taste hier nicht verfuegbar"},
   };
   for (const Case& c : cases) {
     TableCalculator calc;
