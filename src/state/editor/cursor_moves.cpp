@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
-#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {
@@ -237,9 +237,9 @@ int besideEndMark(std::u16string_view text, int p, int delta) {
 void moveCursor(LineEditor& editor, int delta) {
   int p = editor.cursor;
   // An exponent box steps as the line does, inside any template's part.
-  const bool byBox = editor.layout == DisplayMode::folio &&
-                     ((delta > 0 && opensExponentBox(editor.text, p)) ||
-                      innermostBoxPartAt(editor.text, p).has_value());
+  const bool byBox =
+      editor.layout == DisplayMode::folio && ((delta > 0 && opensExponentBox(editor.text, p)) ||
+                                              innermostBoxPartAt(editor.text, p).has_value());
   if (byBox) {
     plainStep(editor, delta, p);
   } else if (moveInsideAbs(editor, delta, p) || moveInsideMfrac(editor.text, delta, p) ||

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "state/controller/key_table.h"
+#include "state/editor/line_editor.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
-#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "state/editor/line_editor.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
 #include "state/text/input_text.h"
 #include "state/text/template_parts.h"
 #include "state/text/template_syntax.h"
 #include "state/text/text_scan.h"
-#include "state/editor/line_editor.h"
 
 namespace numeryx {
 namespace {

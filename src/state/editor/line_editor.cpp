@@ -1,5 +1,6 @@
 #include "state/editor/line_editor.h"
 
+#include "state/editor/cursor_moves.h"
 #include "state/format/shown_value_input.h"
 #include "state/text/cursor_units.h"
 #include "state/text/exponent_extent.h"
@@ -8,7 +9,6 @@
 #include "state/text/template_syntax.h"
 #include "state/text/text_concat.h"
 #include "state/text/white_space.h"
-#include "state/editor/cursor_moves.h"
 
 namespace numeryx {
 namespace {

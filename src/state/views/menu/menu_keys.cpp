@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "state/controller/refused_key.h"
 #include "state/controller/key_table.h"
+#include "state/controller/refused_key.h"
 #include "state/views/menu/menu_actions.h"
 #include "state/views/menu/menu_pages.h"
 

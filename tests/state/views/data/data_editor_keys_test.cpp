@@ -171,7 +171,15 @@ TEST(DataEditorKeys, TypingEnteringAndMoving) {
        0,
        1,
        u""},
-      {"a key the line cannot take is refused", {}, 0, 0, u"4 sto", {}, 0, 0, u"4",
+      {"a key the line cannot take is refused",
+       {},
+       0,
+       0,
+       u"4 sto",
+       {},
+       0,
+       0,
+       u"4",
        u"Taste hier nicht verfuegbar"},
   };
   for (const Case& c : cases) {
@@ -265,7 +273,8 @@ TEST(DataEditorKeys, TheExponentKeyTypesTheExponentMark) {
     std::u16string_view keys;
     double stored;
   } cases[] = {
-      {u"1 EE 9 9 enter", 1e99}, {u"6 . 6 2 6 EE neg 3 4 enter", 6.626e-34},
+      {u"1 EE 9 9 enter", 1e99},
+      {u"6 . 6 2 6 EE neg 3 4 enter", 6.626e-34},
       {u"EE 5 enter", 1e5},  // as on the main line
   };
   for (const auto& c : cases) {

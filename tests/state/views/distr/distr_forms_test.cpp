@@ -161,7 +161,7 @@ TEST(DistrForm, TypingDeletingAndSigns) {
       {u"2 0 0 - 1 . 9 6 * 1 0 enter up", "", "180.4"},  // a whole expression, evaluated
       {u"1 EE neg 3 enter up", "", "0.001"},
       {u"frac 1 down 3 enter up", "", "0.3333333333333333"},  // its value whole
-      {u"1 / enter", "1/", "0"},                               // no value: the text stays
+      {u"1 / enter", "1/", "0"},                              // no value: the text stays
       {u"1 2 delete", "1", "0"},
       {u"delete", "", ""},
       {u"delete delete 7", "7", ""},

@@ -67,6 +67,32 @@ TEST(FunctionEditor, KeysWriteAsOnTheMainLineInOverwriteAndInsertMode) {
   }
 }
 
+// The menus that write into a line write into the function and return to it; an item that acts
+// on the main line's result is refused there, and the menu stays open.
+TEST(FunctionEditor, MenusWriteIntoTheFunction) {
+  struct Case {
+    std::u16string_view keys;  // after opening the editor of an empty f
+    CalcView view;
+    std::u16string_view text;
+    std::u16string_view error = u"";
+  };
+  const Case cases[] = {
+      {u"math 5", CalcView::tableEditFn, u"Σ(x=▯,▯,▯)"},
+      {u"constants 1", CalcView::tableEditFn, u"\u200Dc"},
+      {u"statdistr 2", CalcView::tableEditFn, u"normalcdf("},
+      {u"2 2nd sto 1", CalcView::tableEditFn, u"20"},  // the recalled value of x
+      {u"math 1", CalcView::menu, u"", u"Taste hier nicht verfuegbar"},
+      {u"sto", CalcView::tableEditFn, u"", u"Taste hier nicht verfuegbar"},
+  };
+  for (const Case& c : cases) {
+    TableCalculator calc{u""};
+    calc.keys(kToEditor).keys(c.keys);
+    EXPECT_EQ(calc.state().view, c.view) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(calc.state().table.editText), toUtf8(c.text)) << toUtf8(c.keys);
+    EXPECT_EQ(toUtf8(calc.state().errorMessage.value_or(u"")), toUtf8(c.error)) << toUtf8(c.keys);
+  }
+}
+
 // The variable key replaces the letter it has just written until any other key, in both
 // editors as on the main line.
 TEST(FunctionEditor, VariableKeyCyclesThroughTheLetters) {
