@@ -30,6 +30,12 @@ std::vector<KeyReferenceEntry> keyReference() {
     if (pair.value.starts_with(kLiteralPrefix)) add(entries, pair.value);
   }
   for (const KeyPair& pair : kCursorSecondaryKeys) add(entries, pair.value);
+  // The keyboard's letters, which no key of the keypad sends.
+  for (std::u16string_view name : kUserVariables) {
+    std::u16string id(kVariablePrefix);
+    id += name;
+    entries.push_back({std::move(id), std::u16string(name), u"keyboard " + std::u16string(name)});
+  }
   return entries;
 }
 
