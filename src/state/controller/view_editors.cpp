@@ -16,11 +16,12 @@ LineEditor editorFor(CalculatorState& state, std::u16string& text, int& cursor,
           .base = NumberBase::dec};
 }
 
-}  // namespace
-
+// A value field: what is typed into a form's number, the table's start, a list cell.
 LineEditor fieldEditor(CalculatorState& state, FieldEdit& field) {
   return editorFor(state, field.text, field.cursor, field.memory);
 }
+
+}  // namespace
 
 std::optional<LineEditor> editorOf(CalculatorState& state, CalcView view) {
   switch (view) {

@@ -3,14 +3,9 @@
 #include <optional>
 
 #include "state/controller/calculator_state.h"
-#include "state/editor/field_edit.h"
 #include "state/editor/line_editor.h"
 
 namespace numeryx {
-
-// The editor of a value field: its numbers read decimal and nothing stands in for a missing
-// operand.
-LineEditor fieldEditor(CalculatorState& state, FieldEdit& field);
 
 // The editor of the input a view shows: the main line, f(x)/g(x), the evaluator's expression,
 // the operation or the value field being typed. None for a view without one.
