@@ -246,11 +246,13 @@ inline std::vector<bool> wellFormedLines(const CalculatorState& state) {
 
 // The first broken rule after `key`, with where it broke; empty when every rule holds. In the
 // two-dimensional mode a key of the keypad keeps the main line well formed (`keypadOnly`), and
-// every other edited line that was well formed before it (`wellFormedBefore`; a line typed in
-// the classic mode is not): each template opening has its separators and its closing, in order,
-// each exponent box its end mark, and the cursor never stands between a box's "^" and its mark.
+// every other edited line that was well formed before it (`wellFormedBefore`; none given: the
+// main line alone; a line typed in the classic mode is not): each template opening has its
+// separators and its closing, in order, each exponent box its end mark, and the cursor never
+// stands between a box's "^" and its mark.
 inline std::string brokenInvariant(const CalculatorState& state, std::u16string_view key,
-                                   bool keypadOnly, const std::vector<bool>& wellFormedBefore) {
+                                   bool keypadOnly,
+                                   const std::vector<bool>& wellFormedBefore = {}) {
   std::string failure;
   for (invariants::StateCheck check : invariants::kStateChecks) {
     failure = check(state);
@@ -264,7 +266,7 @@ inline std::string brokenInvariant(const CalculatorState& state, std::u16string_
   const std::vector<invariants::EditedLine> lines = invariants::editedLines(state);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const invariants::EditedLine& line = lines[i];
-    if (i > 0 && !wellFormedBefore[i]) continue;
+    if (i > 0 && (i >= wellFormedBefore.size() || !wellFormedBefore[i])) continue;
     const int cursor = std::clamp(line.cursor, 0, static_cast<int>(line.text.size()));
     if (!isWellFormedLine(line.text)) {
       failure = "a malformed line";
